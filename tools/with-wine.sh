@@ -1,0 +1,48 @@
+#!/bin/sh
+# Runs a command with the build's Wine prefixes ready, a display, and one
+# persistent wineserver per prefix for the length of the command.
+#   build/wineprefix    64-bit (WoW64), as a 64-bit Windows user has it
+#   build/wineprefix32  32-bit only, for the cases of 32-bit Windows
+# Never ~/.wine.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" "$@"
+fi
+
+export WINEDEBUG=-all
+prefix64="$root/build/wineprefix"
+prefix32="$root/build/wineprefix32"
+
+make_prefix() {  # path, arch
+    [ -f "$1/system.reg" ] && return 0
+    echo "with-wine: creating prefix $1 ($2)"
+    rm -rf "$1"
+    # No Mono or Gecko install prompts: nobody is there to answer them.
+    WINEPREFIX="$1" WINEARCH="$2" WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+    # Without a window manager each destroyed top-level window costs about 2 s
+    # unless windows are unmanaged.
+    WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    WINEPREFIX="$1" wineserver -w
+    cp /usr/share/wine/fonts/marlett.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+
+mkdir -p "$root/build"
+make_prefix "$prefix64" win64
+make_prefix "$prefix32" win32
+
+# Persistent servers, each ended by its own PID when the command ends.
+WINEPREFIX="$prefix64" wineserver -f -p &
+server64=$!
+WINEPREFIX="$prefix32" wineserver -f -p &
+server32=$!
+trap 'kill $server64 $server32 2>/dev/null; wait $server64 $server32 2>/dev/null || true' EXIT INT TERM
+
+# Start Wine's own background services outside the command: otherwise they
+# inherit (and hold open) the output pipe of the first test that starts them.
+WINEPREFIX="$prefix64" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+WINEPREFIX="$prefix32" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+
+export WINEPREFIX="$prefix64"
+"$@"
