@@ -4,6 +4,9 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# TRADER_BUILD names another build root (default build/), so that several
+# checkouts of work can build side by side without sharing outputs.
+out=${TRADER_BUILD:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 configure() {  # dir, extra args...
@@ -14,14 +17,15 @@ configure() {  # dir, extra args...
     fi
 }
 
-mkdir -p build
-configure build/native
-cmake --build build/native -j "$jobs"
+mkdir -p "$out"
+configure "$out/native"
+cmake --build "$out/native" -j "$jobs"
 
-configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRADER_FUZZ=ON
-cmake --build build/fuzz -j "$jobs"
+configure "$out/fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRADER_FUZZ=ON
+cmake --build "$out/fuzz" -j "$jobs"
 
-configure build/win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+configure "$out/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DTRADER_NATIVE_BUILD="$root/build/native" -DTRADER_FUZZ_BUILD="$root/build/fuzz"
-cmake --build build/win -j "$jobs"
+    -DTRADER_BIN_DIR="$root/$out/bin" \
+    -DTRADER_NATIVE_BUILD="$root/$out/native" -DTRADER_FUZZ_BUILD="$root/$out/fuzz"
+cmake --build "$out/win" -j "$jobs"

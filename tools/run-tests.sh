@@ -7,6 +7,6 @@ cd "$root"
 sh tools/build.sh
 start=$(date +%s)
 status=0
-sh tools/with-wine.sh ctest --test-dir build/win --output-on-failure --timeout 300 "$@" || status=$?
+sh tools/with-wine.sh ctest --test-dir "${TRADER_BUILD:-build}/win" --output-on-failure --timeout 300 "$@" || status=$?
 echo "test run: $(( $(date +%s) - start )) s of tests"
 exit $status

@@ -3,6 +3,6 @@
 # The test driver creates the prefix and keeps a wineserver alive; this only
 # points at it. TRADER_WINEPREFIX picks another prefix (the 32-bit one).
 here=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX="${TRADER_WINEPREFIX:-$here/build/wineprefix}"
+export WINEPREFIX="${TRADER_WINEPREFIX:-${WINEPREFIX:-$here/build/wineprefix}}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 exec wine "$@"

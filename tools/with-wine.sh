@@ -12,8 +12,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 export WINEDEBUG=-all
-prefix64="$root/build/wineprefix"
-prefix32="$root/build/wineprefix32"
+out="$root/${TRADER_BUILD:-build}"
+prefix64="$out/wineprefix"
+prefix32="$out/wineprefix32"
 
 make_prefix() {  # path, arch
     [ -f "$1/system.reg" ] && return 0
@@ -28,7 +29,7 @@ make_prefix() {  # path, arch
     cp /usr/share/wine/fonts/marlett.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
 }
 
-mkdir -p "$root/build"
+mkdir -p "$out"
 make_prefix "$prefix64" win64
 make_prefix "$prefix32" win32
 
