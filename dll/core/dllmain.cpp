@@ -1,14 +1,15 @@
 #include <windows.h>
 
-namespace {
-HMODULE g_module = nullptr;
-}
-
-namespace halden {
-HMODULE ThisModule() { return g_module; }
-}  // namespace halden
+#include "dll/core/process_attach.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
-    return TRUE;
+    switch (reason) {
+        case DLL_PROCESS_ATTACH:
+            return halden::AttachToProcess(instance) ? TRUE : FALSE;
+        case DLL_PROCESS_DETACH:
+            halden::DetachFromProcess();
+            return TRUE;
+        default:
+            return TRUE;
+    }
 }
