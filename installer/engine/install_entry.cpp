@@ -1,0 +1,62 @@
+#include "installer/engine/install_entry.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "installer/engine/ascii.h"
+
+namespace installer::engine {
+
+int LeadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > std::int64_t(INT_MAX) + 1) value = std::int64_t(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) value = INT_MAX;
+    return int(value);
+}
+
+InstallEntry SplitInstallValue(std::string_view key, std::string_view value) {
+    InstallEntry entry;
+    std::size_t firstComma = value.find(',');
+    entry.destination = std::string(value.substr(0, firstComma));
+    if (firstComma == std::string_view::npos) {
+        entry.targetName = std::string(key);
+        return entry;
+    }
+    std::string_view rest = value.substr(firstComma + 1);
+    std::size_t secondComma = rest.find(',');
+    entry.flags = LeadingInteger(rest.substr(0, secondComma));
+    // A trailing comma with nothing after it would name the destination
+    // folder itself, which can never be copied onto; it means "no name".
+    if (secondComma == std::string_view::npos || secondComma + 1 == rest.size()) {
+        entry.targetName = std::string(key);
+    } else {
+        entry.targetName = std::string(rest.substr(secondComma + 1));
+    }
+    return entry;
+}
+
+DestinationKind ClassifyDestination(std::string_view destination) {
+    if (EqualsIgnoringAsciiCase(destination, "system32") ||
+        EqualsIgnoringAsciiCase(destination, "syswow64")) {
+        return DestinationKind::System32Bit;
+    }
+    if (EqualsIgnoringAsciiCase(destination, "system64")) return DestinationKind::SystemNative;
+    if (EqualsIgnoringAsciiCase(destination, "windows")) return DestinationKind::Windows;
+    return DestinationKind::Relative;
+}
+
+bool EntryAppliesToCopy(int flags, bool copyHas64BitTerminal) {
+    if (flags & kOnlyWithout64BitTerminal) return !copyHas64BitTerminal;
+    if (flags & kOnlyWith64BitTerminal) return copyHas64BitTerminal;
+    return true;
+}
+
+}  // namespace installer::engine
