@@ -10,7 +10,6 @@
 namespace installer::texts {
 
 // The text lives as long as the program.
-std::optional<std::u16string_view> BuiltInText(std::string_view languageName,
-                                               std::string_view key);
+std::optional<std::u16string_view> BuiltInText(std::string_view languageName, std::string_view key);
 
 }  // namespace installer::texts

@@ -1,0 +1,75 @@
+#include "installer/script/script_rules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "installer/texts/builtin_text.h"
+
+namespace installer::script {
+namespace {
+
+char16_t AsciiLower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+}  // namespace
+
+std::string ScriptPathFor(std::string_view executablePath) {
+    std::size_t slash = executablePath.rfind('\\');
+    std::string folder(slash == std::string_view::npos ? std::string_view()
+                                                       : executablePath.substr(0, slash + 1));
+    return folder + "install.ini";
+}
+
+std::vector<std::string> SplitKeyList(std::string_view list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find('\0', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (end > kKeyListLimit) break;
+        if (end > start) names.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+int ParseLeadingInteger(std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+    std::uint32_t number = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+        number = number * 10u + std::uint32_t(value[i] - '0');
+    }
+    if (negative) number = 0u - number;
+    return static_cast<int>(number);
+}
+
+bool IsSwitchInForce(SwitchKind kind, int value) {
+    return kind == SwitchKind::ExactlyOne ? value == 1 : value != 0;
+}
+
+std::u16string ResolveText(std::u16string_view scriptValue, std::string_view languageName,
+                           std::string_view key, std::u16string_view englishDefault) {
+    if (scriptValue.empty()) return {};
+    if (!EqualsIgnoringAsciiCase(scriptValue, kTextPlaceholder)) {
+        return TildesToLineBreaks(std::u16string(scriptValue));
+    }
+    std::optional<std::u16string_view> builtIn = texts::BuiltInText(languageName, key);
+    return TildesToLineBreaks(std::u16string(builtIn ? *builtIn : englishDefault));
+}
+
+std::u16string TildesToLineBreaks(std::u16string text) {
+    std::replace(text.begin(), text.end(), u'~', u'\r');
+    return text;
+}
+
+}  // namespace installer::script
