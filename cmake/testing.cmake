@@ -35,3 +35,24 @@ function(trader_gtest target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
 endfunction()
+
+# trader_script_test(<name> COMMAND ... [TIMEOUT s])
+# A native test that is one command of its own rather than GoogleTest (for
+# example the Python tests of a tool). The Windows build's ctest run takes in
+# the native build's *_include.cmake files, so the test is also written into
+# one of those to join that run.
+function(trader_script_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
+  add_test(NAME native.${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(native.${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  set(words "")
+  foreach(word IN LISTS ARG_COMMAND)
+    string(APPEND words " [==[${word}]==]")
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_script_include.cmake
+       "add_test([==[native.${name}]==]${words})\n"
+       "set_tests_properties([==[native.${name}]==] PROPERTIES TIMEOUT ${ARG_TIMEOUT})\n")
+endfunction()
