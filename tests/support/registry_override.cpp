@@ -60,6 +60,12 @@ void RegistryValueOverride::SetString(const std::wstring& value) {
                      DWORD((value.size() + 1) * sizeof(wchar_t)));
 }
 
+void RegistryValueOverride::SetBytes(DWORD type, const std::string& bytes) {
+    auto key = OpenOrCreate(root_, subKey_, view_);
+    ::RegSetValueExW(key.get(), name_.c_str(), 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                     DWORD(bytes.size()));
+}
+
 void RegistryValueOverride::Delete() {
     shared::win::UniqueHkey key;
     if (::RegOpenKeyExW(root_, subKey_.c_str(), 0, KEY_ALL_ACCESS | view_, key.receive()) ==

@@ -19,6 +19,8 @@ public:
     RegistryValueOverride& operator=(const RegistryValueOverride&) = delete;
 
     void SetString(const std::wstring& value);
+    // A value of any type, stored exactly as given (no terminator added).
+    void SetBytes(DWORD type, const std::string& bytes);
     void Delete();
 
 private:
