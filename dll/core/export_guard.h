@@ -15,4 +15,13 @@ Result GuardExport(Result failure, Body&& body) noexcept {
     }
 }
 
+// For exports without a result.
+template <typename Body>
+void GuardExport(Body&& body) noexcept {
+    try {
+        std::forward<Body>(body)();
+    } catch (...) {
+    }
+}
+
 }  // namespace halden

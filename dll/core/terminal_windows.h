@@ -1,0 +1,47 @@
+// Finding the terminal's windows. Nothing is cached: windows come and go
+// while the terminal runs, so every call looks again. Each lookup returns
+// null when the window is not there.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+namespace halden {
+
+// The terminal's top-level window: the override when one is set, otherwise
+// the first top-level window of this process whose class name contains
+// "MetaQuotes" and whose title is not empty.
+HWND MainWindow() noexcept;
+
+// Null removes the override; any value is accepted.
+void OverrideMainWindow(HWND window) noexcept;
+HWND MainWindowOverride() noexcept;
+
+// As the main window lookup, without the override and the title condition.
+HWND FirstTerminalWindow() noexcept;
+
+// The first descendant of the main window whose class is "MDIClient".
+HWND MdiClient() noexcept;
+
+// The MDI child that holds a chart: the chart window's parent, or the window
+// kept in its OldParent property while the chart floats.
+HWND ChartFrameWindow(HWND chart) noexcept;
+
+// The symbol window, docked in the main window or floating, and its list.
+HWND MarketWatchWindow() noexcept;
+HWND MarketWatchList() noexcept;
+
+// The strategy tester's run/pause button; its text contains ">" while paused.
+HWND TesterPauseButton() noexcept;
+
+// The first visible "Edit" descendant of a chart window (the box the chart
+// opens on Enter).
+HWND QuickNavigationBox(HWND chart) noexcept;
+
+// Texts of a window, at most maxChars characters.
+std::u16string WindowClassName(HWND window, std::size_t maxChars = 99);
+std::u16string WindowTitle(HWND window, std::size_t maxChars = 999);
+
+}  // namespace halden
