@@ -1,0 +1,67 @@
+#include "installer/discovery/win/copy_validity.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include "installer/engine/win/copy_paths.h"
+#include "installer/script/install_script.h"
+#include "shared/win/unique_handle.h"
+
+namespace tarnwick::discovery {
+namespace {
+
+std::string Joined(const std::string& folder, const char* name) {
+    if (!folder.empty() && folder.back() != '\\') return folder + "\\" + name;
+    return folder + name;
+}
+
+bool AnyMatch(const std::string& pattern) {
+    WIN32_FIND_DATAA entry;
+    shared::win::UniqueFindHandle find(::FindFirstFileA(pattern.c_str(), &entry));
+    return find.valid();
+}
+
+std::string BrokerPrefix(const std::string& scriptPath) {
+    return installer::script::Read(scriptPath, installer::script::keys::LimitToBroker);
+}
+
+}  // namespace
+
+bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder) {
+    if (::GetFileAttributesA(Joined(folder, "terminal.chm").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    std::string prefix = BrokerPrefix(scriptPath);
+    if (prefix.empty()) return true;
+    return AnyMatch(Joined(folder, "config\\") + prefix + "*.srv");
+}
+
+bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder) {
+    DWORD attributes = ::GetFileAttributesA(Joined(folder, "MQL5").c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return false;
+    }
+    std::string prefix = BrokerPrefix(scriptPath);
+    if (prefix.empty()) return true;
+    std::string bare = folder;
+    while (!bare.empty() && bare.back() == '\\') bare.pop_back();
+    auto dataFolder = installer::engine::ResolveCopyPaths(scriptPath, bare).dataFolder;
+    if (!dataFolder) return false;
+    installer::engine::CreateDataFolderSkeleton(*dataFolder);
+    std::wstring pattern =
+        *dataFolder + L"bases\\" + installer::engine::NarrowToWide(prefix) + L"*";
+    WIN32_FIND_DATAW entry;
+    shared::win::UniqueFindHandle find(::FindFirstFileW(pattern.c_str(), &entry));
+    return find.valid();
+}
+
+std::string CanonicalFolder(const std::string& folder) {
+    char canonical[MAX_PATH] = {};
+    if (!::PathCanonicalizeA(canonical, folder.c_str())) return {};
+    char full[MAX_PATH] = {};
+    DWORD length = ::GetFullPathNameA(canonical, MAX_PATH - 1, full, nullptr);
+    if (length == 0 || length >= MAX_PATH - 1) return {};
+    return std::string(full, length);
+}
+
+}  // namespace tarnwick::discovery

@@ -1,0 +1,20 @@
+// Whether a folder holds a terminal copy the package may be installed into.
+#pragma once
+
+#include <string>
+
+namespace tarnwick::discovery {
+
+// terminal.chm in the folder and, with [Info] LimitToBroker set, a server
+// file config\<prefix>*.srv.
+bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder);
+
+// An MQL5 folder and, with LimitToBroker set, a matching entry in the bases
+// folder of the copy's data folder (which this creates, as the install does).
+bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder);
+
+// PathCanonicalize, then the absolute path (at most 259 characters); letter
+// case and a trailing backslash stay as found. Empty when it fails.
+std::string CanonicalFolder(const std::string& folder);
+
+}  // namespace tarnwick::discovery

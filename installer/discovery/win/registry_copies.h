@@ -1,0 +1,20 @@
+// The registry list of MetaTrader 4 installations around a setup run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "installer/discovery/registry_list.h"
+
+namespace tarnwick::discovery {
+
+// The terminal's registration and the 32-bit uninstall entries as they are now.
+RegistryFacts ReadMt4RegistryFacts();
+
+// Before the setup program runs.
+void TakeRegistrySnapshot(const std::string& scriptPath, RegistryList& list);
+
+// After it has ended: the index of the copy it added or rewrote, or nothing.
+std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, RegistryList& list);
+
+}  // namespace tarnwick::discovery
