@@ -1,0 +1,118 @@
+// Members of IWBCustomizer for the queues, per-panel and global properties, stored settings
+// and credentials, INI values and downloads.
+//
+// To build one, replace its NotImplemented answer with a call into the area's
+// code (see script_member.h), for example
+//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/script/script_member.h"
+#include "dll/script/wbcustomizer.h"
+
+namespace halden::script {
+
+// DISPID 7
+HRESULT CWBCustomizer::get_Queue1(BSTR* pVal) {
+    return Answer(pVal, [&] { return queues_.Copy(PageQueue::kFirst); });
+}
+
+// DISPID 7
+HRESULT CWBCustomizer::put_Queue1(BSTR value) {
+    return Run([&] { queues_.Replace(PageQueue::kFirst, Text(value)); });
+}
+
+// DISPID 8
+HRESULT CWBCustomizer::get_Queue2(BSTR* pVal) {
+    return Answer(pVal, [&] { return queues_.Copy(PageQueue::kSecond); });
+}
+
+// DISPID 8
+HRESULT CWBCustomizer::put_Queue2(BSTR value) {
+    return Run([&] { queues_.Replace(PageQueue::kSecond, Text(value)); });
+}
+
+// DISPID 9
+HRESULT CWBCustomizer::AddToQueue1(BSTR AddData) {
+    return Run([&] { queues_.Append(PageQueue::kFirst, Text(AddData)); });
+}
+
+// DISPID 10
+HRESULT CWBCustomizer::AddToQueue2(BSTR AddData) {
+    return Run([&] { queues_.Append(PageQueue::kSecond, Text(AddData)); });
+}
+
+// DISPID 11
+HRESULT CWBCustomizer::get_GetAndClearQueue1(BSTR* pVal) {
+    return Answer(pVal, [&] { return queues_.Take(PageQueue::kFirst); });
+}
+
+// DISPID 12
+HRESULT CWBCustomizer::get_GetAndClearQueue2(BSTR* pVal) {
+    return Answer(pVal, [&] { return queues_.Take(PageQueue::kSecond); });
+}
+
+// DISPID 19
+HRESULT CWBCustomizer::GetProperty(BSTR PropertyName, BSTR* PropertyValue) {
+    return NotImplemented(PropertyValue);
+}
+
+// DISPID 20
+HRESULT CWBCustomizer::SetProperty(BSTR PropertyName, BSTR PropertyValue) {
+    return NotImplemented();
+}
+
+// DISPID 21
+HRESULT CWBCustomizer::ClearCredentials() {
+    return NotImplemented();
+}
+
+// DISPID 22
+HRESULT CWBCustomizer::StoreCredentials(BSTR Credentials) {
+    return NotImplemented();
+}
+
+// DISPID 23
+HRESULT CWBCustomizer::StoreSetting(BSTR SettingName, BSTR SettingValue) {
+    return NotImplemented();
+}
+
+// DISPID 24
+HRESULT CWBCustomizer::ReadSetting(BSTR SettingName, BSTR* SettingValue) {
+    return NotImplemented(SettingValue);
+}
+
+// DISPID 55
+HRESULT CWBCustomizer::SoftwareDownload(BSTR DownloadUrl, LONG Flags, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 59
+HRESULT CWBCustomizer::ReadIniSetting(BSTR Filename, BSTR Section, BSTR Keyname, BSTR DefaultValue,
+                                      BSTR* RetVal) {
+    return NotImplemented(RetVal);
+}
+
+// DISPID 71
+HRESULT CWBCustomizer::GlobalPropSet(BSTR Property, BSTR Value, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 72
+HRESULT CWBCustomizer::GlobalPropGet(BSTR Property, BSTR* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 73
+HRESULT CWBCustomizer::GlobalPropSetIfBlank(BSTR Property, BSTR Value, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 82
+HRESULT CWBCustomizer::PassChartNumericValue(BSTR ValueName, DOUBLE Value) {
+    return NotImplemented();
+}
+
+// DISPID 94
+HRESULT CWBCustomizer::CleanUpPreferences(BSTR FilePrefix, LONG AgeInSeconds) {
+    return NotImplemented();
+}
+
+}  // namespace halden::script

@@ -1,0 +1,16 @@
+// Members of IWBCustomizer for the terminal's Navigator.
+//
+// To build one, replace its NotImplemented answer with a call into the area's
+// code (see script_member.h), for example
+//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/script/script_member.h"
+#include "dll/script/wbcustomizer.h"
+
+namespace halden::script {
+
+// DISPID 54
+HRESULT CWBCustomizer::UpdateMT4Navigator(LONG* Success) {
+    return NotImplemented(Success);
+}
+
+}  // namespace halden::script

@@ -1,0 +1,108 @@
+// Members of IWBCustomizer for the panel's window (moving, sizing, floating, closing) and
+// HTML windows.
+//
+// To build one, replace its NotImplemented answer with a call into the area's
+// code (see script_member.h), for example
+//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/script/script_member.h"
+#include "dll/script/wbcustomizer.h"
+
+namespace halden::script {
+
+// DISPID 13
+HRESULT CWBCustomizer::BringToFront() {
+    return NotImplemented();
+}
+
+// DISPID 16
+HRESULT CWBCustomizer::CloseWindow() {
+    return NotImplemented();
+}
+
+// DISPID 25
+HRESULT CWBCustomizer::StartWindowMove() {
+    return NotImplemented();
+}
+
+// DISPID 27
+HRESULT CWBCustomizer::MinimizeWindow() {
+    return NotImplemented();
+}
+
+// DISPID 32
+HRESULT CWBCustomizer::CloseOtherWindows() {
+    return NotImplemented();
+}
+
+// DISPID 33
+HRESULT CWBCustomizer::DetachWindow(BSTR WindowTitle) {
+    return NotImplemented();
+}
+
+// DISPID 34
+HRESULT CWBCustomizer::AttachWindow() {
+    return NotImplemented();
+}
+
+// DISPID 39
+HRESULT CWBCustomizer::get_IsBrowserDetached(LONG* pVal) {
+    return NotImplemented(pVal);
+}
+
+// DISPID 40
+HRESULT CWBCustomizer::SetWindowSize(LONG Width, LONG Height) {
+    return NotImplemented();
+}
+
+// DISPID 75
+HRESULT CWBCustomizer::Float(IDispatch* Window, LONG Flags, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 76
+HRESULT CWBCustomizer::Unfloat(IDispatch* Window, LONG Flags, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 77
+HRESULT CWBCustomizer::SetDialogTitle(IDispatch* Window, BSTR Title, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 78
+HRESULT CWBCustomizer::OpenHtmlWindow(BSTR WindowId, BSTR URL, BSTR Title, LONG Flags, LONG Left,
+                                      LONG Top, LONG Width, LONG Height, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 79
+HRESULT CWBCustomizer::GetWindowId(BSTR* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 80
+HRESULT CWBCustomizer::CloseWindowHandle(LONG WindowHandle) {
+    return NotImplemented();
+}
+
+// DISPID 81
+HRESULT CWBCustomizer::IsFloated(IDispatch* Window, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 90
+HRESULT CWBCustomizer::SetTopMost(LONG OnOff, LONG Flags) {
+    return NotImplemented();
+}
+
+// DISPID 91
+HRESULT CWBCustomizer::IsTopMost(LONG* Result) {
+    return NotImplemented(Result);
+}
+
+// DISPID 93
+HRESULT CWBCustomizer::FillVerticalOnOff(LONG Status, LONG WindowHeight, LONG Flags, LONG* Result) {
+    return NotImplemented(Result);
+}
+
+}  // namespace halden::script

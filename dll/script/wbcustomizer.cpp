@@ -1,0 +1,293 @@
+#include "dll/script/wbcustomizer.h"
+
+#include <shellapi.h>
+
+#include <new>
+
+#include "dll/core/settings.h"
+#include "dll/core/server_module.h"
+#include "dll/script/script_settings.h"
+#include "dll/script/script_type_info.h"
+#include "shared/doc_host_rules.h"
+
+namespace halden::script {
+namespace {
+
+using shared::win::ComPtr;
+
+shared::win::UniqueBstr NewWindowId() {
+    GUID guid{};
+    wchar_t text[40] = {};
+    if (FAILED(::CoCreateGuid(&guid)) || ::StringFromGUID2(guid, text, 40) == 0) return {};
+    return shared::win::MakeBstr(text);
+}
+
+void OpenWithShell(const std::wstring& url) {
+    ::ShellExecuteW(nullptr, L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace
+
+// --- Creation and lifetime
+
+CWBCustomizer::CWBCustomizer(IUnknown* outer)
+    : controlling_(outer ? outer : &inner_), windowId_(NewWindowId()), shellOpener_(OpenWithShell) {
+    ComModule::Instance().AddLock();
+}
+
+CWBCustomizer::~CWBCustomizer() {
+    DisconnectEvents();
+    ComModule::Instance().ReleaseLock();
+}
+
+ComPtr<CWBCustomizer> CWBCustomizer::Create() {
+    return ComPtr<CWBCustomizer>(new CWBCustomizer(nullptr));
+}
+
+HRESULT CWBCustomizer::CreateInstance(IUnknown* outer, REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
+    auto* object = new (std::nothrow) CWBCustomizer(outer);
+    if (!object) return E_OUTOFMEMORY;
+    object->inner_.AddRef();
+    HRESULT hr = object->inner_.QueryInterface(iid, out);
+    object->inner_.Release();
+    return hr;
+}
+
+bool CWBCustomizer::Implements(REFIID iid) const {
+    return iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWBCustomizer ||
+           iid == IID_IObjectSafety || iid == IID_IDocHostUIHandler;
+}
+
+HRESULT CWBCustomizer::InnerUnknown::QueryInterface(REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid == IID_IUnknown) {
+        *out = static_cast<IUnknown*>(this);
+    } else if (iid == IID_IDispatch || iid == IID_IWBCustomizer) {
+        *out = static_cast<IWBCustomizer*>(&owner_);
+    } else if (iid == IID_IObjectSafety) {
+        *out = static_cast<IObjectSafety*>(&owner_);
+    } else if (iid == IID_IDocHostUIHandler) {
+        *out = static_cast<IDocHostUIHandler*>(&owner_);
+    } else {
+        return E_NOINTERFACE;
+    }
+    static_cast<IUnknown*>(*out)->AddRef();
+    return S_OK;
+}
+
+ULONG CWBCustomizer::InnerUnknown::AddRef() {
+    return ++owner_.references_;
+}
+
+ULONG CWBCustomizer::InnerUnknown::Release() {
+    ULONG left = --owner_.references_;
+    if (left == 0) delete &owner_;
+    return left;
+}
+
+HRESULT CWBCustomizer::QueryInterface(REFIID iid, void** out) {
+    return controlling_->QueryInterface(iid, out);
+}
+ULONG CWBCustomizer::AddRef() {
+    return controlling_->AddRef();
+}
+ULONG CWBCustomizer::Release() {
+    return controlling_->Release();
+}
+
+void CWBCustomizer::ReplaceWindowId(std::wstring_view id) {
+    shared::win::UniqueBstr copy = shared::win::MakeBstr(id);
+    if (copy) windowId_ = std::move(copy);
+}
+
+// --- IDispatch
+
+HRESULT CWBCustomizer::GetTypeInfoCount(UINT* count) {
+    if (!count) return E_POINTER;
+    *count = 1;
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    return InterfaceTypeInfo(info);
+}
+
+HRESULT CWBCustomizer::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    ComPtr<ITypeInfo> info;
+    HRESULT hr = InterfaceTypeInfo(info.receive());
+    if (FAILED(hr)) return hr;
+    return info->GetIDsOfNames(names, count, ids);
+}
+
+HRESULT CWBCustomizer::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
+                              VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
+    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    ComPtr<ITypeInfo> info;
+    HRESULT hr = InterfaceTypeInfo(info.receive());
+    if (FAILED(hr)) return hr;
+    return info->Invoke(static_cast<IWBCustomizer*>(this), member, flags, params, result, exception,
+                        argumentError);
+}
+
+// --- IObjectSafety
+
+HRESULT CWBCustomizer::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) {
+    if (!supported || !enabled) return E_POINTER;
+    if (!Implements(iid)) {
+        *supported = 0;
+        *enabled = 0;
+        return E_NOINTERFACE;
+    }
+    *supported = shared::kSafeForUntrustedCaller;
+    *enabled = safetyOptions_;
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) {
+    if (!Implements(iid)) return E_NOINTERFACE;
+    auto next =
+        shared::ApplySafetyOptions(safetyOptions_, mask, enabled, shared::kSafeForUntrustedCaller);
+    if (!next) return E_FAIL;
+    safetyOptions_ = *next;
+    return S_OK;
+}
+
+// --- IDocHostUIHandler
+
+HRESULT CWBCustomizer::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) {
+    return S_FALSE;
+}
+
+HRESULT CWBCustomizer::GetHostInfo(DOCHOSTUIINFO* info) {
+    if (!flatBorder_) return E_NOTIMPL;
+    if (!info) return E_POINTER;
+    info->cbSize = sizeof(DOCHOSTUIINFO);
+    info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_NO3DOUTERBORDER;
+    info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
+    info->pchHostCss = nullptr;
+    info->pchHostNS = nullptr;
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
+                              IOleInPlaceFrame*, IOleInPlaceUIWindow*) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::HideUI() {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::UpdateUI() {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::EnableModeless(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::OnDocWindowActivate(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::OnFrameWindowActivate(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::TranslateAccelerator(LPMSG, const GUID*, DWORD) {
+    return S_FALSE;
+}
+HRESULT CWBCustomizer::GetOptionKeyPath(LPOLESTR*, DWORD) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::GetDropTarget(IDropTarget*, IDropTarget**) {
+    return E_NOTIMPL;
+}
+
+HRESULT CWBCustomizer::GetExternal(IDispatch** external) {
+    if (!external) return E_POINTER;
+    *external = static_cast<IWBCustomizer*>(this);
+    AddRef();
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::TranslateUrl(DWORD, LPWSTR, LPWSTR*) {
+    return E_NOTIMPL;
+}
+
+HRESULT CWBCustomizer::FilterDataObject(IDataObject*, IDataObject** result) {
+    if (result) *result = nullptr;
+    return E_NOTIMPL;
+}
+
+// --- Browser binding
+
+HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
+    try {
+        DisconnectEvents();
+        ComPtr<IWebBrowser2> next;
+        if (browser) browser->QueryInterface(IID_IWebBrowser2, next.receiveVoid());
+        if (next.get() != browser_.get()) browser_ = std::move(next);
+        if (!browser_) return S_OK;
+
+        ComPtr<shared::win::CIE4Events> sink(new shared::win::CIE4Events(this));
+        ComPtr<IConnectionPointContainer> points;
+        ComPtr<IConnectionPoint> point;
+        DWORD cookie = 0;
+        if (FAILED(browser_.As(points, IID_IConnectionPointContainer)) ||
+            FAILED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, point.receive())) ||
+            !point || FAILED(point->Advise(sink.get(), &cookie))) {
+            sink->DetachTarget();
+            return E_FAIL;
+        }
+        events_ = std::move(sink);
+        eventConnection_ = std::move(point);
+        eventCookie_ = cookie;
+        return S_OK;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+void CWBCustomizer::DisconnectEvents() {
+    // The browser may still hold the sink after Unadvise fails; a sink without
+    // a target does nothing.
+    if (events_) events_->DetachTarget();
+    if (eventConnection_) eventConnection_->Unadvise(eventCookie_);
+    eventConnection_.reset();
+    eventCookie_ = 0;
+    events_.reset();
+}
+
+// Installs this object as the UI handler of the document that `browser` has
+// just loaded, which makes it the page's window.external. Frames report their
+// own browser, so every frame's document gets the same object.
+void CWBCustomizer::AttachDocument(IUnknown* browser) {
+    ComPtr<IWebBrowser2> reported;
+    if (SUCCEEDED(browser->QueryInterface(IID_IWebBrowser2, reported.receiveVoid())) &&
+        reported.get() != browser_.get()) {
+        browser_ = std::move(reported);
+    }
+    if (!browser_) return;
+    ComPtr<IDispatch> document;
+    if (FAILED(browser_->get_Document(document.receive())) || !document) return;
+    ComPtr<ICustomDoc> custom;
+    if (FAILED(document.As(custom, __uuidof(ICustomDoc)))) return;
+    custom->SetUIHandler(static_cast<IDocHostUIHandler*>(this));
+}
+
+shared::NewWindowChoice CWBCustomizer::ChooseNewWindowFor(std::wstring_view url) {
+    shared::NewWindowRules rules{SettingList(kNewWindowExceptions), true};
+    return shared::ChooseNewWindow(url, rules);
+}
+
+void CWBCustomizer::OpenInSystemBrowser(std::wstring_view url) {
+    if (shellOpener_) shellOpener_(std::wstring(url));
+}
+
+}  // namespace halden::script

@@ -1,0 +1,152 @@
+// The page script object: window.external of every page Halden shows, the
+// page's document host, and (through its CIE4Events sink) the watcher of the
+// page's navigation.
+//
+// Panels and HTML windows make it with Create(); the COM class factory makes
+// it with CreateInstance(), which also serves aggregation. All calls arrive on
+// the thread of the page, except the queue operations, which MQL4 threads
+// reach through the chart frame window's hDocHandler property.
+#pragma once
+
+#include <windows.h>
+#include <mshtmhst.h>
+#include <objsafe.h>
+#include <exdisp.h>
+#include <ocidl.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dll/script/page_queues.h"
+#include "dll/script/script_interface.h"
+#include "shared/win/com_ptr.h"
+#include "shared/win/ie4_events.h"
+#include "shared/win/unique_bstr.h"
+
+namespace halden::script {
+
+struct PageWindows {
+    HWND frame = nullptr;      // panel: chart frame window; HTML window: itself
+    HWND chart = nullptr;      // panel: chart window; HTML window: none
+    HWND container = nullptr;  // panel: container window; HTML window: the browser's host
+};
+
+class CWBCustomizer final : public IWBCustomizer,
+                            public IObjectSafety,
+                            public IDocHostUIHandler,
+                            private shared::win::NavigationEventTarget {
+  public:
+    using ShellOpener = std::function<void(const std::wstring& url)>;
+
+    // A new object with one reference, held by the returned pointer.
+    static shared::win::ComPtr<CWBCustomizer> Create();
+    // Class factory creation; `outer` aggregates (then `iid` must be IUnknown).
+    static HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out);
+
+    // --- Set-up by the panel or HTML window that owns the object.
+    void SetWindows(const PageWindows& windows) { windows_ = windows; }
+    void SetFlatBorder(bool flat) { flatBorder_ = flat; }
+    // Binds the navigation sink to `browser` (none unbinds). E_FAIL when the
+    // sink could not be connected.
+    HRESULT AttachBrowser(IUnknown* browser);
+    // Where new-window addresses go; the shell's "open" verb unless replaced.
+    void SetShellOpener(ShellOpener opener) { shellOpener_ = std::move(opener); }
+
+    // --- What the members of other areas use.
+    const PageWindows& Windows() const { return windows_; }
+    bool FlatBorder() const { return flatBorder_; }
+    IWebBrowser2* Browser() const { return browser_.get(); }  // may be null
+    PageQueues& Queues() { return queues_; }
+    std::wstring_view WindowId() const { return shared::win::ViewOf(windowId_.get()); }
+    void ReplaceWindowId(std::wstring_view id);
+
+    // --- IUnknown (delegates to the controlling unknown)
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // --- IDispatch, from the type library
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argumentError) override;
+
+    // --- IWBCustomizer
+#include "dll/script/script_interface_methods.inc"
+
+    // --- IObjectSafety
+    HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(REFIID iid, DWORD* supported,
+                                                        DWORD* enabled) override;
+    HRESULT STDMETHODCALLTYPE SetInterfaceSafetyOptions(REFIID iid, DWORD mask,
+                                                        DWORD enabled) override;
+
+    // --- IDocHostUIHandler
+    HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override;
+    HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO* info) override;
+    HRESULT STDMETHODCALLTYPE ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
+                                     IOleInPlaceFrame*, IOleInPlaceUIWindow*) override;
+    HRESULT STDMETHODCALLTYPE HideUI() override;
+    HRESULT STDMETHODCALLTYPE UpdateUI() override;
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override;
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override;
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override;
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override;
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, const GUID*, DWORD) override;
+    HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD) override;
+    HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget*, IDropTarget** target) override;
+    HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override;
+    HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override;
+    HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** result) override;
+
+  private:
+    // The object's own IUnknown: the one that counts references and that an
+    // aggregating outer object holds.
+    class InnerUnknown final : public IUnknown {
+      public:
+        explicit InnerUnknown(CWBCustomizer& owner) : owner_(owner) {}
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+        ULONG STDMETHODCALLTYPE AddRef() override;
+        ULONG STDMETHODCALLTYPE Release() override;
+
+      private:
+        CWBCustomizer& owner_;
+    };
+
+    explicit CWBCustomizer(IUnknown* outer);
+    ~CWBCustomizer();
+    bool Implements(REFIID iid) const;
+    void DisconnectEvents();
+
+    // NavigationEventTarget
+    void AttachDocument(IUnknown* browser) override;
+    shared::NewWindowChoice ChooseNewWindowFor(std::wstring_view url) override;
+    void OpenInSystemBrowser(std::wstring_view url) override;
+
+    InnerUnknown inner_{*this};
+    IUnknown* controlling_;
+    // Atomic: MQL4 threads take and drop references through hDocHandler.
+    std::atomic<ULONG> references_{0};
+
+    DWORD safetyOptions_ = 0;
+    PageWindows windows_;
+    bool flatBorder_ = false;
+    PageQueues queues_;
+    shared::win::UniqueBstr windowId_;
+    ShellOpener shellOpener_;
+
+    // The browser whose navigation the page last completed (a frame's after a
+    // frame loads).
+    shared::win::ComPtr<IWebBrowser2> browser_;
+    // The connection the sink was advised on, kept apart from browser_ so that
+    // unbinding reaches the browser the sink is really connected to.
+    shared::win::ComPtr<IConnectionPoint> eventConnection_;
+    DWORD eventCookie_ = 0;
+    shared::win::ComPtr<shared::win::CIE4Events> events_;
+};
+
+}  // namespace halden::script
