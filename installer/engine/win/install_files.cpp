@@ -1,0 +1,134 @@
+#include "installer/engine/win/install_files.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "installer/engine/copy_layout.h"
+#include "installer/engine/install_entry.h"
+#include "installer/engine/win/install_messages.h"
+#include "installer/script/install_script.h"
+#include "shared/win/unique_handle.h"
+
+namespace installer::engine {
+namespace {
+
+bool CanOpenForReading(const std::wstring& path) {
+    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid();
+}
+
+bool FileExists(const std::wstring& path) {
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+template <typename Getter>
+std::optional<std::wstring> SystemFolder(Getter getter) {
+    wchar_t folder[MAX_PATH] = {};
+    UINT length = getter(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::nullopt;
+    return WithTrailingBackslash(folder);
+}
+
+// The folder of a named destination; nobody creates it. A 32-bit Windows has
+// no separate 32-bit system folder: its own system folder is the 32-bit one.
+std::optional<std::wstring> NamedFolder(DestinationKind kind) {
+    switch (kind) {
+        case DestinationKind::System32Bit:
+            if (auto folder = SystemFolder(::GetSystemWow64DirectoryW)) return folder;
+            return SystemFolder(::GetSystemDirectoryW);
+        case DestinationKind::SystemNative:
+            return SystemFolder(::GetSystemDirectoryW);
+        case DestinationKind::Windows:
+            return SystemFolder(::GetWindowsDirectoryW);
+        case DestinationKind::Relative:
+            break;
+    }
+    return std::nullopt;
+}
+
+struct Placement {
+    std::optional<std::wstring> folder;        // none: the named folder is unknown
+    std::optional<std::wstring> secondFolder;  // flag 2: the copy's own folder too
+};
+
+Placement PlaceEntry(const InstallEntry& entry, const std::wstring& destination,
+                     const CopyPaths& paths) {
+    Placement placement;
+    DestinationKind kind = ClassifyDestination(entry.destination);
+    bool intoDataFolder = (entry.flags & kRelativeToDataFolder) != 0;
+    if (kind != DestinationKind::Relative) {
+        placement.folder = NamedFolder(kind);
+    } else {
+        // Without a data folder the copy's own folder is the only place left.
+        const std::wstring& base =
+            intoDataFolder && paths.dataFolder ? *paths.dataFolder : paths.copyPrefix;
+        placement.folder = RelativeDestinationFolder(base, destination);
+        ::CreateDirectoryW(placement.folder->c_str(), nullptr);
+    }
+    std::wstring second = RelativeDestinationFolder(paths.copyPrefix, destination);
+    if (intoDataFolder && second != placement.folder) placement.secondFolder = second;
+    return placement;
+}
+
+}  // namespace
+
+void DeleteListedFiles(const std::string& scriptPath, const CopyPaths& paths) {
+    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Delete)) {
+        ::DeleteFileW((paths.copyPrefix + NarrowToWide(key)).c_str());
+    }
+}
+
+void CreateListedFolders(const std::string& scriptPath, const CopyPaths& paths) {
+    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Directories)) {
+        ::CreateDirectoryW((paths.copyPrefix + NarrowToWide(key)).c_str(), nullptr);
+    }
+    for (const std::string& key : script::ListKeys(scriptPath, script::sections::MT5Directories)) {
+        std::wstring folder = NarrowToWide(key);
+        if (paths.dataFolder) ::CreateDirectoryW((*paths.dataFolder + folder).c_str(), nullptr);
+        ::CreateDirectoryW((paths.copyPrefix + folder).c_str(), nullptr);
+    }
+}
+
+bool InstallListedFiles(const std::string& scriptPath, std::string_view languageName,
+                        const CopyPaths& paths) {
+    bool success = true;
+    const bool has64BitTerminal = FileExists(paths.copyPrefix + L"terminal64.exe");
+    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Install)) {
+        std::wstring wideKey = NarrowToWide(key);
+        std::wstring source = paths.sourceFolder + wideKey;
+        if (!CanOpenForReading(source)) {
+            ShowMissingFile(source);
+            success = false;
+            continue;
+        }
+        std::string value = script::ReadText(scriptPath, script::sections::Install, key, "",
+                                             script::kInstallValueLimit);
+        if (value.empty()) {
+            ShowNoDestination(wideKey);
+            continue;
+        }
+        InstallEntry entry = SplitInstallValue(key, value);
+        if (!EntryAppliesToCopy(entry.flags, has64BitTerminal)) continue;
+
+        std::wstring target = NarrowToWide(entry.targetName);
+        Placement placement = PlaceEntry(entry, NarrowToWide(entry.destination), paths);
+        bool copied = placement.folder &&
+                      ::CopyFileW(source.c_str(), (*placement.folder + target).c_str(), FALSE);
+        if (copied) {
+            if (placement.secondFolder) {
+                ::CreateDirectoryW(placement.secondFolder->c_str(), nullptr);
+                ::CopyFileW(source.c_str(), (*placement.secondFolder + target).c_str(), FALSE);
+            }
+        } else if (!(entry.flags & kCopyFailureIsNotAnError)) {
+            ShowFileInUse(scriptPath, languageName, wideKey);
+            success = false;
+        }
+    }
+    return success;
+}
+
+}  // namespace installer::engine

@@ -1,0 +1,36 @@
+#include "installer/engine/win/install_into_copy.h"
+
+#include "installer/engine/settings_rules.h"
+#include "installer/engine/win/chart_fixup.h"
+#include "installer/engine/win/copy_paths.h"
+#include "installer/engine/win/install_files.h"
+#include "installer/engine/win/settings_edits.h"
+#include "installer/script/install_script.h"
+
+namespace installer::engine {
+
+bool InstallIntoCopy(const std::string& scriptPath, std::string_view languageName,
+                     const std::string& copyFolder, bool justInstalled) {
+    CopyPaths paths = ResolveCopyPaths(scriptPath, copyFolder);
+    // Also for MetaTrader 4 packages: a copy may be run by a newer terminal
+    // that keeps its data there.
+    if (paths.dataFolder) CreateDataFolderSkeleton(*paths.dataFolder);
+
+    DeleteListedFiles(scriptPath, paths);
+    CreateListedFolders(scriptPath, paths);
+    bool success = InstallListedFiles(scriptPath, languageName, paths);
+
+    // The settings follow whatever the files did and never change the result.
+    SwitchReader info = [&](std::string_view key) {
+        return script::ReadInteger(scriptPath, "Info", key, 0);
+    };
+    AfterInstallSteps steps = DecideAfterInstallSteps(
+        info, script::SectionHasKeys(scriptPath, script::sections::MT5Settings), justInstalled);
+    if (steps.newInstallationMarker) WriteNewInstallationMarker(copyFolder);
+    if (steps.chartSymbolFixup) FixUpChartSymbols(paths.copyPrefix);
+    if (steps.installationMarker) WriteInstallationMarker(copyFolder);
+    if (steps.commonSettings) ApplyCommonSettings(scriptPath, paths.copyPrefix, paths.dataFolder);
+    return success;
+}
+
+}  // namespace installer::engine

@@ -1,0 +1,35 @@
+// Terminal settings that an installation changes. None of these writes is
+// checked: a copy without a "config" folder simply keeps its settings.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace installer::engine {
+
+// Empties LastScanTime in the copy's config\terminal.ini (the key stays).
+void WriteNewInstallationMarker(const std::string& copyFolder);
+
+// Writes the folder's installation marker as LastScanHash into its
+// config\terminal.ini.
+void WriteInstallationMarker(const std::string& copyFolder);
+
+// End of a run with [Info] InfoDisable: every chosen copy gets the marker,
+// also those never reached after an earlier copy failed. Relative paths are
+// passed over. Does nothing when the switch is off.
+void WriteEndOfRunMarkers(const std::string& scriptPath, const std::vector<std::string>& copies);
+
+// [MT5Settings] into the data folder's config\common.ini and the copy's,
+// each write to the data folder's file first.
+void ApplyCommonSettings(const std::string& scriptPath, const std::wstring& copyPrefix,
+                         const std::optional<std::wstring>& dataFolder);
+
+// Before anything is installed from the copy-selection dialog: tells the
+// user that DLL imports will be allowed, when the package does that. False
+// when the user cancels.
+bool ConfirmDllImportNotice(HWND owner, const std::string& scriptPath);
+
+}  // namespace installer::engine
