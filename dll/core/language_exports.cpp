@@ -1,0 +1,25 @@
+// The terminal's interface language for MQL4 programs.
+#include <windows.h>
+
+#include "dll/core/export_guard.h"
+#include "dll/core/export_results.h"
+#include "dll/core/interface_language.h"
+
+namespace {
+// The registry form is documented as a buffer of this size.
+constexpr std::size_t kStoredLanguageBufferSize = 100;
+}  // namespace
+
+extern "C" {
+
+const char* __stdcall GetMetatraderLanguage(int window) {
+    const char* result = halden::GuardExport<const char*>(nullptr, [&] {
+        auto language =
+            halden::InterfaceLanguage(reinterpret_cast<HWND>(static_cast<INT_PTR>(window)));
+        return halden::KeepNarrowResult(language.text,
+                                        language.asStored ? kStoredLanguageBufferSize : 0);
+    });
+    return result ? result : "";
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+// Named texts shared by every MQL4 program and page of the running terminal.
+// Each entry is a window property of the main window holding a BSTR (or
+// null), so it lives exactly as long as that window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace halden::exchange {
+
+// 1 stored; 0 when there is no main window or the system refused the
+// property (the previous value then stays). An empty value clears the entry.
+int SetGlobalProperty(std::wstring_view name, std::wstring_view value);
+
+// Stores only when the entry is missing or null; an empty value is stored as
+// a present, empty entry. 1 stored, 0 not.
+int SetGlobalPropertyIfBlank(std::wstring_view name, std::wstring_view value);
+
+// The entry's text; empty when it is missing, null or there is no main
+// window.
+std::wstring GlobalPropertyText(std::wstring_view name);
+
+}  // namespace halden::exchange
