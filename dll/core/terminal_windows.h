@@ -29,6 +29,11 @@ HWND MdiClient() noexcept;
 // kept in its OldParent property while the chart floats.
 HWND ChartFrameWindow(HWND chart) noexcept;
 
+// Within a chart frame's own steps the MDI client is simply its parent.
+inline HWND MdiClientOfFrame(HWND chartFrame) noexcept {
+    return ::GetAncestor(chartFrame, GA_PARENT);
+}
+
 // The symbol window, docked in the main window or floating, and its list.
 HWND MarketWatchWindow() noexcept;
 HWND MarketWatchList() noexcept;

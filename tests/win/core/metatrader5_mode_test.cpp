@@ -8,6 +8,7 @@
 #include "dll/core/terminal_mode.h"
 #include "dll/core/terminal_windows.h"
 #include "dll/core/window_subclass.h"
+#include "dll/core/window_text.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/core/message_recorder.h"
 #include "tests/win/core/subclass_fixture.h"
@@ -61,6 +62,11 @@ TEST_F(MetaTrader5Mode, MarketWatchHasItsOwnId) {
     halden::OverrideMainWindow(floating->main);
     EXPECT_EQ(halden::MarketWatchWindow(), floating->marketWatch);
     halden::OverrideMainWindow(nullptr);
+}
+
+TEST_F(MetaTrader5Mode, TitlesAreWideFromUtf8) {
+    ASSERT_TRUE(halden::SetWindowTitleByMode(window, "EURUSD \xE2\x82\xAC"));
+    EXPECT_EQ(Title(), L"EURUSD \u20AC");
 }
 
 TEST(MetaTrader5ModeExport, SwitchesOnAndStaysOn) {

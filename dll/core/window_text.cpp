@@ -1,0 +1,21 @@
+#include "dll/core/window_text.h"
+
+#include <string>
+
+#include "dll/core/terminal_mode.h"
+#include "shared/win/text.h"
+
+namespace halden {
+
+bool SetWindowTitleByMode(HWND window, const char* text) noexcept {
+    if (!text) text = "";
+    if (!IsMetaTrader5Mode()) return ::SetWindowTextA(window, text) != FALSE;
+    try {
+        std::wstring wide = shared::win::Utf8ToWide(text);
+        return ::SetWindowTextW(window, wide.c_str()) != FALSE;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace halden
