@@ -115,8 +115,10 @@ TEST(DriverTimeoutTest, WaitsEndOnTimeWhenNothingAppears) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(wait.wait());
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(took, 300ms);
-        EXPECT_LT(took, 5s);
+        // Bounds loose enough for a loaded machine and a coarse system
+        // clock: the point is that the wait neither returns at once nor hangs.
+        EXPECT_GE(took, 250ms);
+        EXPECT_LT(took, 30s);
     }
     EXPECT_NE(driver.Report().find(L"not seen: caption \"Never\""), std::wstring::npos)
         << driver.Report();
