@@ -1,3 +1,14 @@
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include "installer/app/win/dll_search_path.h"
+#include "installer/app/win/program_entry.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandTail, int) {
+    // Before anything else can load a library.
+    installer::app::RestrictLibrarySearch();
+    try {
+        return installer::app::RunInstaller(commandTail ? commandTail : L"", ::GetCommandLineW());
+    } catch (...) {
+        return 1;
+    }
+}

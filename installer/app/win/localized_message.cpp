@@ -1,0 +1,26 @@
+#include "installer/app/win/localized_message.h"
+
+#include "installer/script/install_script.h"
+#include "shared/win/text.h"
+
+namespace installer::app {
+
+std::wstring StateText(const InstallerState& state, std::string_view key,
+                       std::wstring_view englishDefault) {
+    return script::LookupText(state.scriptPath, state.languageName, key, englishDefault);
+}
+
+int ShowLocalizedMessage(HWND owner, const InstallerState& state, LocalizedText text,
+                         LocalizedText caption, UINT flags) {
+    const std::wstring body = StateText(state, text.key, text.englishDefault);
+    const std::wstring title = StateText(state, caption.key, caption.englishDefault);
+    if (body.empty() || title.empty()) return 0;
+    return ::MessageBoxW(owner, body.c_str(), title.c_str(), flags);
+}
+
+std::wstring PackageCaption(const InstallerState& state) {
+    // Script values are kept as read; packages write them in UTF-8.
+    return shared::win::Utf8ToWide(script::Read(state.scriptPath, script::keys::Caption));
+}
+
+}  // namespace installer::app

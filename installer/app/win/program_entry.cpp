@@ -1,0 +1,155 @@
+#include "installer/app/win/program_entry.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+#include <string>
+
+#include "installer/app/install_sequence.h"
+#include "installer/app/win/com_server.h"
+#include "installer/app/win/copy_dialog.h"
+#include "installer/app/win/dotnet_check.h"
+#include "installer/app/win/follow_up_programs.h"
+#include "installer/app/win/localized_message.h"
+#include "installer/app/win/progress_window.h"
+#include "installer/app/win/terminal_refresh.h"
+#include "installer/app/win/web_steps.h"
+#include "installer/discovery/win/copy_validity.h"
+#include "installer/engine/win/install_into_copy.h"
+#include "installer/engine/win/settings_edits.h"
+#include "installer/script/install_script.h"
+#include "installer/texts/installer_language.h"
+#include "shared/win/text.h"
+
+namespace installer::app {
+namespace {
+
+// OLE stays initialised for the whole run, the COM server's included.
+class OleSession {
+public:
+    OleSession() : initialised_(SUCCEEDED(::OleInitialize(nullptr))) {}
+    ~OleSession() {
+        if (initialised_) ::OleUninitialize();
+    }
+    OleSession(const OleSession&) = delete;
+    OleSession& operator=(const OleSession&) = delete;
+
+private:
+    bool initialised_;
+};
+
+// The engine writes into the native system folder when a package names it,
+// which a 32-bit process on 64-bit Windows reaches only with redirection
+// off. It stays off for the run. Looked up at run time: 32-bit Windows has
+// no such call.
+void DisableFileSystemRedirection() {
+    using Disable = BOOL(WINAPI*)(PVOID*);
+    const HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
+    const auto disable = reinterpret_cast<Disable>(reinterpret_cast<void*>(
+        kernel ? ::GetProcAddress(kernel, "Wow64DisableWow64FsRedirection") : nullptr));
+    PVOID previous = nullptr;
+    if (disable) disable(&previous);
+}
+
+InstallerState CreateInstallerState() {
+    InstallerState state;
+    state.scriptPath = script::ScriptPathOfThisProgram();
+    state.languageName = texts::ChooseLanguage(state.scriptPath);
+    return state;
+}
+
+bool InstallWithProgress(InstallerState& state) {
+    state.progressText = StateText(state, "Installing", L"Installing software...");
+    state.progressCodeSwitch = false;
+    StartProgress(state);
+    const bool success = InstallEachCopy(state.chosenCopies, [&state](const std::string& copy) {
+        return engine::InstallIntoCopy(state.scriptPath, state.languageName, copy,
+                                       state.chosenBySetup);
+    });
+    CloseProgress();
+    return success;
+}
+
+void ReportSuccess(InstallerState& state) {
+    RunFollowUpPrograms(state.scriptPath);
+    NotifyRunningTerminals();
+    ShowLocalizedMessage(
+        nullptr, state,
+        {"Success",
+         L"The software has been successfully installed.\r\n\r\nActive copies of MetaTrader "
+         L"may need to be restarted for the changes to appear in the Navigator."},
+        {"SuccessCaption", L"Install successful"}, MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION);
+    OpenFollowUpPage(state);
+    SendWebNotification(state, "MessageUrl3", "", NotificationWait::UntilDone);
+}
+
+void ReportFailure(const InstallerState& state) {
+    ShowLocalizedMessage(nullptr, state,
+                         {"Error", L"Installation of the software was not successful."},
+                         {"ErrorCaption", L"Install failed"},
+                         MB_OK | MB_SYSTEMMODAL | MB_ICONERROR);
+}
+
+// The copy named on the command line counts only when it is a valid
+// MetaTrader 4 copy, whatever the package is for.
+bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
+    if (commandTail.empty()) return false;
+    const std::string folder = shared::win::WideToAnsi(commandTail);
+    if (!tarnwick::discovery::IsValidMt4Copy(state.scriptPath, folder)) return false;
+    ClearChosenCopies(state);
+    return AddChosenCopy(state, folder);
+}
+
+enum class RunEnd {
+    Early,     // a check, the terms or the setup step ended the run
+    Complete,  // on to the COM server's start-up
+};
+
+RunEnd RunSetupOnly(InstallerState& state) {
+    if (RunSetupStep(state) == SetupOutcome::GoOn) {
+        OpenFollowUpPage(state);
+        SendWebNotification(state, "MessageUrl3", "", NotificationWait::UntilDone);
+    }
+    return RunEnd::Complete;
+}
+
+RunEnd RunInstallation(InstallerState& state, std::wstring_view commandTail) {
+    if (!DotNetCheckPasses(state)) return RunEnd::Early;
+    SendWebNotification(state, "MessageUrl1", "", NotificationWait::Background);
+    if (!AcceptTermsAndConditions(state)) return RunEnd::Early;
+    if (RunSetupStep(state) == SetupOutcome::Abort) return RunEnd::Early;
+
+    if (state.chosenCopies.empty() && !TakeCommandLineCopy(state, commandTail)) {
+        ShowCopySelectionDialog(state);
+    }
+    if (state.chosenCopies.empty()) return RunEnd::Complete;
+
+    if (InstallWithProgress(state)) {
+        ReportSuccess(state);
+    } else {
+        ReportFailure(state);
+    }
+    engine::WriteEndOfRunMarkers(state.scriptPath, state.chosenCopies);
+    return RunEnd::Complete;
+}
+
+}  // namespace
+
+int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLine) {
+    OleSession ole;
+    DisableFileSystemRedirection();
+    InstallerState state = CreateInstallerState();
+
+    const RunEnd end = script::Read(state.scriptPath, script::keys::MT4Only)
+                           ? RunSetupOnly(state)
+                           : RunInstallation(state, commandTail);
+    FinishProgress();
+    if (end == RunEnd::Early) return 0;
+
+    // The server's loop ends at once on this quit message: the run itself is
+    // over, and only the registration switches still have work to do.
+    ::PostQuitMessage(0);
+    return RunComServer(wholeCommandLine);
+}
+
+}  // namespace installer::app

@@ -1,0 +1,131 @@
+#include "installer/app/win/progress_window.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "installer/app/activity_code.h"
+#include "installer/app/win/app_module.h"
+#include "installer/app/win/localized_message.h"
+#include "installer/engine/win/progress_owner.h"
+#include "resources/tarnwick/app_resources.h"
+
+namespace installer::app {
+namespace {
+
+constexpr UINT_PTR kTickTimer = 1;
+constexpr UINT kTickMilliseconds = 10;
+
+std::atomic<bool> done{false};
+
+struct ProgressStart {
+    std::wstring title;
+    std::wstring text;
+    bool showCode = false;
+};
+
+// The main thread starts and ends progress threads; only it touches this.
+std::mutex threadMutex;
+std::thread progressThread;
+
+void ShowActivityCode(HWND window) {
+    SYSTEMTIME local;
+    ::GetLocalTime(&local);
+    const std::wstring code =
+        ActivityCode(::GetTickCount(), local.wMilliseconds,
+                     static_cast<std::uint32_t>(static_cast<unsigned long long>(std::time(nullptr))));
+    ::SetDlgItemTextW(window, IDC_PROGRESS_CODE, code.c_str());
+}
+
+INT_PTR CALLBACK ProgressProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        switch (message) {
+            case WM_INITDIALOG: {
+                const auto* start = reinterpret_cast<const ProgressStart*>(lParam);
+                ::SetWindowTextW(window, start->title.c_str());
+                ::SetDlgItemTextW(window, IDC_PROGRESS_TEXT, start->text.c_str());
+                if (start->showCode) {
+                    ::SetPropW(window, kShowProgressCodeProperty, reinterpret_cast<HANDLE>(1));
+                }
+                ::SetTimer(window, kTickTimer, kTickMilliseconds, nullptr);
+                return TRUE;
+            }
+            case WM_TIMER:
+                if (wParam != kTickTimer) return FALSE;
+                if (done.load()) {
+                    ::PostMessageW(window, WM_CLOSE, 0, 0);
+                } else if (::GetPropW(window, kShowProgressCodeProperty)) {
+                    ShowActivityCode(window);
+                }
+                return TRUE;
+            case WM_DESTROY:
+                ::KillTimer(window, kTickTimer);
+                ::RemovePropW(window, kShowProgressCodeProperty);
+                return FALSE;
+        }
+    } catch (...) {
+    }
+    return FALSE;
+}
+
+void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
+    HWND window = ::CreateDialogParamW(AppModule(), IDD_PROGRESS_DIALOG, nullptr,
+                                       ProgressProcedure, reinterpret_cast<LPARAM>(start.get()));
+    if (!window) return;
+    engine::SetProgressWindow(window);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    // Only this window's messages: the thread has no other windows, and a
+    // close request ends the loop whoever sent it.
+    MSG msg;
+    while (::IsWindow(window) && ::GetMessageW(&msg, window, 0, 0) > 0) {
+        if (msg.message == WM_CLOSE) break;
+        if (!::IsDialogMessageW(window, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    engine::SetProgressWindow(nullptr);
+    if (::IsWindow(window)) ::DestroyWindow(window);
+}
+
+void JoinProgressThread() {
+    if (progressThread.joinable()) progressThread.join();
+}
+
+}  // namespace
+
+void StartProgress(const InstallerState& state) {
+    std::lock_guard lock(threadMutex);
+    if (progressThread.joinable()) {
+        CloseProgress();
+        JoinProgressThread();
+    }
+    auto start = std::make_unique<ProgressStart>();
+    start->title = PackageCaption(state);
+    start->text = state.progressText;
+    start->showCode = state.progressCodeSwitch;
+    done.store(false);
+    try {
+        progressThread = std::thread(RunProgressWindow, std::move(start));
+    } catch (...) {
+        // Without a progress window the run goes on all the same.
+    }
+}
+
+void CloseProgress() {
+    done.store(true);
+    if (HWND window = engine::ProgressWindow()) ::PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void FinishProgress() {
+    std::lock_guard lock(threadMutex);
+    CloseProgress();
+    JoinProgressThread();
+}
+
+}  // namespace installer::app

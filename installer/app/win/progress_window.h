@@ -1,0 +1,26 @@
+// The progress window: a small modeless window on a thread of its own that
+// shows what the run is doing while the main thread works. One exists at a
+// time; its handle is published for the engine's "in use" messages
+// (installer/engine/win/progress_owner.h).
+#pragma once
+
+#include "installer/app/installer_state.h"
+
+namespace installer::app {
+
+// Clears the done signal and starts the progress thread with the state's
+// progress text and code switch. A window still open from an earlier start
+// is closed first, so two never exist together.
+void StartProgress(const InstallerState& state);
+
+// Sets the done signal and asks the window to close; the window is gone at
+// its next timer tick at the latest, also when it did not exist yet.
+void CloseProgress();
+
+// Closes the window and waits until its thread has ended (end of a run,
+// tests).
+void FinishProgress();
+
+inline constexpr wchar_t kShowProgressCodeProperty[] = L"ShowProgressBar";
+
+}  // namespace installer::app

@@ -1,0 +1,25 @@
+#include "installer/app/win/terminal_refresh.h"
+
+#include <windows.h>
+
+#include "installer/discovery/copy_list.h"
+#include "installer/discovery/win/terminal_processes.h"
+
+namespace installer::app {
+
+void NotifyRunningTerminals() {
+    const UINT message = ::RegisterWindowMessageW(kTerminalMessageName);
+    for (const tarnwick::discovery::RunningTerminal& terminal :
+         tarnwick::discovery::RunningTerminals()) {
+        const auto folder = tarnwick::discovery::FolderOfModule(terminal.modulePath);
+        if (!folder) continue;
+        const HWND window = tarnwick::discovery::TerminalWindowOfProcess(terminal.processId);
+        if (!window) continue;
+        // The terminal recognises the request by its own folder's name,
+        // registered as a message; the path is in the system code page.
+        const UINT folderMessage = ::RegisterWindowMessageA(folder->c_str());
+        ::PostMessageW(window, message, kRefreshNavigatorCode, folderMessage);
+    }
+}
+
+}  // namespace installer::app

@@ -1,0 +1,14 @@
+// Asks every running terminal to rescan its program folders, so that what
+// was just installed shows in its Navigator without a restart.
+#pragma once
+
+namespace installer::app {
+
+inline constexpr wchar_t kTerminalMessageName[] = L"MetaTrader4_Internal_Message";
+inline constexpr unsigned kRefreshNavigatorCode = 12349;
+
+// Every running terminal.exe, not only the chosen copies. Failures to find
+// or reach a terminal change nothing.
+void NotifyRunningTerminals();
+
+}  // namespace installer::app
