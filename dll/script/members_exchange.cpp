@@ -4,6 +4,7 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/exchange/page_members.h"
 #include "dll/script/script_member.h"
 #include "dll/script/wbcustomizer.h"
 
@@ -61,22 +62,22 @@ HRESULT CWBCustomizer::SetProperty(BSTR PropertyName, BSTR PropertyValue) {
 
 // DISPID 21
 HRESULT CWBCustomizer::ClearCredentials() {
-    return NotImplemented();
+    return Run([] { exchange::page::ClearCredentials(); });
 }
 
 // DISPID 22
 HRESULT CWBCustomizer::StoreCredentials(BSTR Credentials) {
-    return NotImplemented();
+    return Run([&] { exchange::page::StoreCredentials(Text(Credentials)); });
 }
 
 // DISPID 23
 HRESULT CWBCustomizer::StoreSetting(BSTR SettingName, BSTR SettingValue) {
-    return NotImplemented();
+    return Run([&] { exchange::page::StoreSetting(Text(SettingName), Text(SettingValue)); });
 }
 
 // DISPID 24
 HRESULT CWBCustomizer::ReadSetting(BSTR SettingName, BSTR* SettingValue) {
-    return NotImplemented(SettingValue);
+    return Answer(SettingValue, [&] { return exchange::page::ReadSetting(Text(SettingName)); });
 }
 
 // DISPID 55
@@ -87,22 +88,27 @@ HRESULT CWBCustomizer::SoftwareDownload(BSTR DownloadUrl, LONG Flags, LONG* Resu
 // DISPID 59
 HRESULT CWBCustomizer::ReadIniSetting(BSTR Filename, BSTR Section, BSTR Keyname, BSTR DefaultValue,
                                       BSTR* RetVal) {
-    return NotImplemented(RetVal);
+    return Answer(RetVal, [&] {
+        return exchange::page::ReadIniSetting(Text(Filename), Text(Section), Text(Keyname),
+                                              Text(DefaultValue));
+    });
 }
 
 // DISPID 71
 HRESULT CWBCustomizer::GlobalPropSet(BSTR Property, BSTR Value, LONG* Result) {
-    return NotImplemented(Result);
+    return Answer(Result,
+                  [&] { return exchange::page::GlobalPropSet(Text(Property), Text(Value)); });
 }
 
 // DISPID 72
 HRESULT CWBCustomizer::GlobalPropGet(BSTR Property, BSTR* Result) {
-    return NotImplemented(Result);
+    return Answer(Result, [&] { return exchange::page::GlobalPropGet(Text(Property)); });
 }
 
 // DISPID 73
 HRESULT CWBCustomizer::GlobalPropSetIfBlank(BSTR Property, BSTR Value, LONG* Result) {
-    return NotImplemented(Result);
+    return Answer(
+        Result, [&] { return exchange::page::GlobalPropSetIfBlank(Text(Property), Text(Value)); });
 }
 
 // DISPID 82
@@ -112,7 +118,7 @@ HRESULT CWBCustomizer::PassChartNumericValue(BSTR ValueName, DOUBLE Value) {
 
 // DISPID 94
 HRESULT CWBCustomizer::CleanUpPreferences(BSTR FilePrefix, LONG AgeInSeconds) {
-    return NotImplemented();
+    return Run([&] { exchange::page::CleanUpPreferences(Text(FilePrefix), AgeInSeconds); });
 }
 
 }  // namespace halden::script

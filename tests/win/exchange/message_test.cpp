@@ -1,68 +1,19 @@
 // RestartPrompt shows an ownerless message box with the caller's texts and
-// style and returns the pressed button; a watcher thread answers it.
+// style and returns the pressed button; the UI driver answers it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <atomic>
+#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/support/halden_library.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using RestartPromptFn = int __stdcall(const char*, const char*, int);
-
-struct SeenBox {
-    std::wstring caption;
-    std::wstring text;
-    HWND owner = nullptr;
-    bool found = false;
-};
-
-struct DialogSearch {
-    const wchar_t* caption;
-    HWND found;
-};
-
-BOOL CALLBACK TakeOwnDialog(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<DialogSearch*>(context);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    wchar_t className[32] = {};
-    ::GetClassNameW(window, className, 32);
-    wchar_t title[256] = {};
-    ::GetWindowTextW(window, title, 256);
-    if (process == ::GetCurrentProcessId() && std::wstring(className) == L"#32770" &&
-        std::wstring(title) == search->caption) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindOwnDialog(const wchar_t* caption) {
-    DialogSearch search{caption, nullptr};
-    ::EnumWindows(TakeOwnDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// Waits up to ten seconds for the box and presses `button`.
-std::thread Answer(const wchar_t* caption, int button, SeenBox& seen) {
-    return std::thread([=, &seen] {
-        for (int i = 0; i < 200; ++i) {
-            if (HWND box = FindOwnDialog(caption)) {
-                wchar_t text[256] = {};
-                ::GetDlgItemTextW(box, 0xFFFF, text, 256);
-                seen = {caption, text, ::GetWindow(box, GW_OWNER), true};
-                ::PostMessageW(box, WM_COMMAND, button, 0);
-                return;
-            }
-            ::Sleep(50);
-        }
-    });
-}
 
 TEST(RestartPrompt, ShowsTheTextsAndReturnsThePressedButton) {
     if (::GetACP() != 1252) GTEST_SKIP() << "texts below are in the Western code page";
@@ -72,24 +23,30 @@ TEST(RestartPrompt, ShowsTheTextsAndReturnsThePressedButton) {
         const char* caption;
         const wchar_t* wideCaption;
         int type;
+        test_support::IconKind icon;
         int button;
     };
     const Case cases[] = {
-        {"Restart needed", L"Restart needed", MB_YESNO | MB_ICONQUESTION, IDNO},
+        {"Restart needed", L"Restart needed", MB_YESNO | MB_ICONQUESTION,
+         test_support::IconKind::Question, IDNO},
         {"Gr\xfc\xdf"
          "e",
-         L"Gr\u00fc\u00dfe", MB_OKCANCEL, IDCANCEL},
-        {"Just OK", L"Just OK", MB_OK, IDOK},
+         L"Gr\u00fc\u00dfe", MB_OKCANCEL | MB_ICONWARNING, test_support::IconKind::Warning,
+         IDCANCEL},
+        {"Just OK", L"Just OK", MB_OK, test_support::IconKind::None, IDOK},
     };
     for (const Case& c : cases) {
-        SeenBox seen;
-        std::thread watcher = Answer(c.wideCaption, c.button, seen);
-        int result = prompt("Bitte neu starten: \xe4\xf6\xfc", c.caption, c.type);
-        watcher.join();
-        ASSERT_TRUE(seen.found) << c.caption;
-        EXPECT_EQ(result, c.button);
-        EXPECT_EQ(seen.text, L"Bitte neu starten: \u00e4\u00f6\u00fc");
-        EXPECT_EQ(seen.owner, nullptr);
+        test_support::UiDriver driver;
+        driver.Expect({.caption = c.wideCaption}, test_support::Answer::Button(c.button));
+        EXPECT_EQ(prompt("Bitte neu starten: \xe4\xf6\xfc", c.caption, c.type), c.button);
+        auto box = driver.WaitForDialog({.caption = c.wideCaption}, 5s);
+        ASSERT_TRUE(box.has_value()) << c.caption;
+        EXPECT_EQ(box->text, L"Bitte neu starten: \u00e4\u00f6\u00fc");
+        EXPECT_EQ(box->owner, nullptr);
+        if (box->iconRead) {
+            EXPECT_EQ(box->icon, c.icon) << c.caption;
+        }
+        EXPECT_TRUE(driver.Unexpected().empty());
     }
 }
 
