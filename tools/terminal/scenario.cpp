@@ -105,12 +105,12 @@ class LineReader {
         if (rest_.substr(0, 2) == "L\"") {
             rest_.remove_prefix(1);
             argument.kind = Argument::Kind::Wide;
-            if (!ReadQuoted(argument.text, false, error)) return std::nullopt;
+            if (!ReadQuoted(argument.text, error)) return std::nullopt;
             return argument;
         }
         if (Peek() == '"') {
             argument.kind = Argument::Kind::Narrow;
-            if (!ReadQuoted(argument.text, true, error)) return std::nullopt;
+            if (!ReadQuoted(argument.text, error)) return std::nullopt;
             return argument;
         }
         bool chart = TakeWord("chart:");
@@ -188,7 +188,7 @@ class LineReader {
         while (!rest_.empty() && IsSpace(rest_.front())) rest_.remove_prefix(1);
     }
 
-    bool ReadQuoted(std::string& out, bool allowByteEscapes, std::string& error) {
+    bool ReadQuoted(std::string& out, std::string& error) {
         rest_.remove_prefix(1);  // opening quote
         while (!rest_.empty()) {
             char c = rest_.front();
@@ -218,10 +218,6 @@ class LineReader {
                     out += '\t';
                     break;
                 case 'x': {
-                    if (!allowByteEscapes) {
-                        error = "\\x is for narrow text only";
-                        return false;
-                    }
                     if (rest_.size() < 2 || HexDigit(rest_[0]) < 0 || HexDigit(rest_[1]) < 0) {
                         error = "\\x needs two hexadecimal digits";
                         return false;

@@ -17,8 +17,8 @@
 // order the terminal opened them, or "last") and window:<role> (main,
 // mdiclient, toolbar, marketwatch, marketwatchlist, navigator, navigatortree,
 // tester, pausebutton, infopane, child42). Escapes inside quotes: \\ \" \n \r
-// \t \xHH. Result kinds: int, int64 (EDX:EAX), narrow, wide, bstr (freed after
-// logging), none.
+// \t and \xHH, one byte (of the UTF-8 form, in wide text). Result kinds: int,
+// int64 (EDX:EAX), narrow, wide, bstr (freed after logging), none.
 #pragma once
 
 #include <cstdint>

@@ -80,10 +80,11 @@ TEST(Scenario, ArgumentsOfEveryKind) {
     EXPECT_EQ(a[10].number, 7u);
 }
 
-TEST(Scenario, NarrowTextTakesByteEscapes) {
-    Scenario scenario = Parsed("X(\"\\x00\\xE9\\t\") -> none");
+TEST(Scenario, ByteEscapesGiveBytes) {
+    Scenario scenario = Parsed("X(\"\\x00\\xE9\\t\", L\"\\xC3\\xA9\") -> none");
     const Call& call = CallAt(scenario, 0, 0);
     EXPECT_EQ(call.arguments[0].text, std::string("\0\xE9\t", 3));
+    EXPECT_EQ(call.arguments[1].text, "\xC3\xA9");  // UTF-8 of the wide text
 }
 
 TEST(Scenario, ErrorsNameTheirLine) {
@@ -100,7 +101,6 @@ TEST(Scenario, ErrorsNameTheirLine) {
         {"F(\"open) -> int", 1},         // unterminated text
         {"F(\"\\q\") -> int", 1},        // unknown escape
         {"F(\"\\x4\") -> int", 1},       // short byte escape
-        {"F(L\"\\x41\") -> int", 1},     // byte escape in wide text
         {"F(4294967296) -> int", 1},     // too large
         {"F(-2147483649) -> int", 1},    // too small
         {"F(12ab) -> int", 1},           // malformed number
