@@ -17,3 +17,4 @@ run() {  # program, arguments...
 
 # One line per benchmark.
 run exchange_bench
+run install_bench
