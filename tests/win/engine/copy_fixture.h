@@ -40,6 +40,7 @@ class CopyCase {
     std::string CopyFolder() const;  // without a trailing backslash
     const std::wstring& CopyPrefix() const { return copyPrefix_; }
     const std::wstring& DataFolder() const { return dataFolder_; }
+    std::wstring AppDataFolder() const { return temp_.path() + L"appdata\\"; }
 
     // The message boxes shown so far, in order.
     std::vector<test_support::DialogRecord> Messages() const { return ui_.Dialogs(); }

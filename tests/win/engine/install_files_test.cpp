@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "installer/engine/win/install_into_copy.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 #include "tests/win/engine/copy_fixture.h"
@@ -188,6 +189,29 @@ TEST(InstallFiles, NonAsciiCopyFolderKeepsItsName) {
     EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
     EXPECT_EQ(copy.InCopy(L"MQL5\\a.ex4"), "A");
     EXPECT_EQ(copy.InData(L"MQL5\\a.ex4"), "A");
+}
+
+// A copy folder given on the command line may be relative; the terminal
+// never runs from such a path, so there is no data folder to fill and the
+// copy's own folders take everything.
+TEST(InstallFiles, RelativeCopyFolderHasNoDataFolder) {
+    CopyCase copy;
+    copy.AddPackageFile(L"a.ex4", "A");
+    copy.WriteScript("[Install]\na.ex4=MQL5,2\n[MT5Settings]\nAllowDllImport=1\n");
+    copy.AddCopyFolder(L"inner\\config");
+    wchar_t previous[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, previous);
+    ASSERT_TRUE(::SetCurrentDirectoryW(copy.CopyPrefix().c_str()));
+    bool result = installer::engine::InstallIntoCopy(copy.ScriptPath(), "", "inner", false);
+    ::SetCurrentDirectoryW(previous);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
+    EXPECT_EQ(copy.InCopy(L"inner\\MQL5\\a.ex4"), "A");
+    EXPECT_EQ(engine_test::ProfileValue(copy.CopyPrefix() + L"inner\\config\\common.ini",
+                                        L"Experts", L"AllowDLLImport"),
+              L"1");
+    EXPECT_EQ(::GetFileAttributesW((copy.AppDataFolder() + L"MetaQuotes").c_str()),
+              INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
