@@ -1,6 +1,7 @@
 #include "dll/exchange/global_properties.h"
 
 #include <mutex>
+#include <unordered_set>
 
 #include "dll/exchange/store_window.h"
 #include "shared/win/unique_bstr.h"
@@ -11,8 +12,20 @@ namespace {
 // The main window is looked up before the lock is taken: the lookup reads
 // window titles, which may send messages to the terminal's window thread, and
 // nothing but property calls and string copies may run under the lock.
+//
+// The main window also carries properties that are not texts of this store:
+// the library's own (saved window procedures, records) and the terminal's.
+// Names come from pages, so an entry is read or freed only when the store
+// allocated its value; any other value under that name is left alone.
 
 using shared::win::UniqueBstr;
+
+// Texts the store has put on a window and not yet freed; guarded by the store
+// lock.
+std::unordered_set<BSTR>& OwnedTexts() {
+    static std::unordered_set<BSTR> texts;
+    return texts;
+}
 
 UniqueBstr CopyOf(std::wstring_view value) {
     UniqueBstr copy(::SysAllocStringLen(value.data(), UINT(value.size())));
@@ -24,6 +37,22 @@ BSTR EntryOf(HWND window, const std::wstring& name) {
     return static_cast<BSTR>(::GetPropW(window, name.c_str()));
 }
 
+bool IsOwned(BSTR text) {
+    return OwnedTexts().count(text) != 0;
+}
+
+// Puts `fresh` (null clears) under the name; the owned set learns it first so
+// that nothing can fail once the property points to it.
+bool Store(HWND window, const std::wstring& name, UniqueBstr& fresh) {
+    if (fresh) OwnedTexts().insert(fresh.get());
+    if (!::SetPropW(window, name.c_str(), fresh.get())) {
+        OwnedTexts().erase(fresh.get());
+        return false;
+    }
+    fresh.release();
+    return true;
+}
+
 }  // namespace
 
 int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
@@ -33,10 +62,13 @@ int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
     if (!window) return 0;
     std::lock_guard lock(GlobalStoreLock());
     BSTR previous = EntryOf(window, key);
-    // The old text is freed only once the property no longer points to it.
-    if (!::SetPropW(window, key.c_str(), fresh.get())) return 0;
-    fresh.release();
-    UniqueBstr previousText(previous);
+    if (previous && !IsOwned(previous)) return 0;
+    if (!Store(window, key, fresh)) return 0;
+    // Freed only once the property no longer points to it.
+    if (previous) {
+        OwnedTexts().erase(previous);
+        UniqueBstr previousText(previous);
+    }
     return 1;
 }
 
@@ -47,9 +79,7 @@ int SetGlobalPropertyIfBlank(std::wstring_view name, std::wstring_view value) {
     if (!window) return 0;
     std::lock_guard lock(GlobalStoreLock());
     if (EntryOf(window, key)) return 0;
-    if (!::SetPropW(window, key.c_str(), fresh.get())) return 0;
-    fresh.release();
-    return 1;
+    return Store(window, key, fresh) ? 1 : 0;
 }
 
 std::wstring GlobalPropertyText(std::wstring_view name) {
@@ -57,7 +87,9 @@ std::wstring GlobalPropertyText(std::wstring_view name) {
     HWND window = GlobalStoreWindow();
     if (!window) return {};
     std::lock_guard lock(GlobalStoreLock());
-    return std::wstring(shared::win::ViewOf(EntryOf(window, key)));
+    BSTR entry = EntryOf(window, key);
+    if (!entry || !IsOwned(entry)) return {};
+    return std::wstring(shared::win::ViewOf(entry));
 }
 
 }  // namespace halden::exchange

@@ -1,6 +1,9 @@
 // Named texts shared by every MQL4 program and page of the running terminal.
 // Each entry is a window property of the main window holding a BSTR (or
-// null), so it lives exactly as long as that window.
+// null), so it lives exactly as long as that window. A name under which the
+// window holds something the store did not put there (the library's own
+// properties, the terminal's) is not an entry: it reads as empty and cannot
+// be overwritten.
 #pragma once
 
 #include <string>
@@ -8,8 +11,9 @@
 
 namespace halden::exchange {
 
-// 1 stored; 0 when there is no main window or the system refused the
-// property (the previous value then stays). An empty value clears the entry.
+// 1 stored; 0 when there is no main window, the name holds a value that is
+// not an entry, or the system refused the property (the previous value then
+// stays). An empty value clears the entry.
 int SetGlobalProperty(std::wstring_view name, std::wstring_view value);
 
 // Stores only when the entry is missing or null; an empty value is stored as

@@ -1,6 +1,6 @@
 // The global property store as MQL4 programs reach it (exports of Halden.dll)
-// and as pages reach it (the page members, linked here). Both work on the
-// same window properties of the main window.
+// and as pages reach it (the page object's members). Both work on the same
+// window properties of the main window.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,44 +12,40 @@
 #include <thread>
 #include <vector>
 
-#include "dll/core/process_state.h"
-#include "dll/exchange/page_members.h"
 #include "shared/win/unique_bstr.h"
 #include "tests/support/halden_library.h"
+#include "tests/win/exchange/page_calls.h"
 #include "tests/win/exchange/terminal_fixture.h"
+#include "tests/win/script_object/page_object.h"
 
 namespace {
 
 using GPropSetFn = int __stdcall(const wchar_t*, const wchar_t*);
 using GPropGetFn = BSTR __stdcall(const wchar_t*);
-namespace page = halden::exchange::page;
 using shared::win::UniqueBstr;
 using shared::win::ViewOf;
 
 class GlobalPropertyStore : public ::testing::Test {
   protected:
-    GlobalPropertyStore() {
-        // The linked copy of the store has its own lock, which the library
-        // would create when it is attached.
-        static const bool created = halden::GlobalPropertyLock().Create();
-        (void)created;
-    }
-
     int Set(const wchar_t* name, const wchar_t* value) { return set_(name, value); }
     std::wstring Get(const wchar_t* name) {
         UniqueBstr text(get_(name));
         EXPECT_NE(text.get(), nullptr) << "GPropGet must not return null";
         return std::wstring(ViewOf(text.get()));
     }
-    std::wstring PageGet(const wchar_t* name) {
-        UniqueBstr text(page::GlobalPropGet(name));
-        EXPECT_NE(text.get(), nullptr);
-        return std::wstring(ViewOf(text.get()));
+    int PageSet(const wchar_t* name, const wchar_t* value) {
+        return page_.Integer(L"GlobalPropSet", {name, value});
     }
+    int PageSetIfBlank(const wchar_t* name, const wchar_t* value) {
+        return page_.Integer(L"GlobalPropSetIfBlank", {name, value});
+    }
+    std::wstring PageGet(const wchar_t* name) { return page_.Text(L"GlobalPropGet", {name}); }
 
+    script_tests::Apartment apartment_;
     test_support::HaldenLibrary halden_;
     GPropSetFn* set_ = halden_.Export<GPropSetFn>("GPropSet");
     GPropGetFn* get_ = halden_.Export<GPropGetFn>("GPropGet");
+    exchange_test::PageObject page_{halden_};
 };
 
 class WithMainWindow : public GlobalPropertyStore {
@@ -72,7 +68,7 @@ TEST_F(WithMainWindow, EntriesAreBstrPropertiesOfTheMainWindow) {
 
 TEST_F(WithMainWindow, SettingAgainReplacesAndAnEmptyValueClears) {
     ASSERT_EQ(Set(L"Mode", L"first"), 1);
-    ASSERT_EQ(page::GlobalPropSet(L"mode", L"second \u00fc\u65e5"), 1);
+    ASSERT_EQ(PageSet(L"mode", L"second \u00fc\u65e5"), 1);
     EXPECT_EQ(Get(L"Mode"), L"second \u00fc\u65e5");
     ASSERT_EQ(Set(L"Mode", L""), 1);
     EXPECT_EQ(::GetPropW(mainWindow(), L"Mode"), nullptr);
@@ -90,7 +86,31 @@ TEST_F(WithMainWindow, RefusedPropertyIsReportedAndKeepsThePreviousValue) {
     std::wstring tooLong(300, L'n');
     EXPECT_EQ(Set(tooLong.c_str(), L"value"), 0);
     EXPECT_EQ(Get(tooLong.c_str()), L"");
-    EXPECT_EQ(page::GlobalPropSetIfBlank(tooLong, L"value"), 0);
+    EXPECT_EQ(PageSetIfBlank(tooLong.c_str(), L"value"), 0);
+}
+
+TEST_F(WithMainWindow, OtherPropertiesOfTheMainWindowAreNeitherReadNorReplaced) {
+    // What the library and the terminal keep on the main window: window
+    // procedures, records, and texts of others.
+    UniqueBstr foreignText(::SysAllocString(L"not the store's"));
+    const struct {
+        const wchar_t* name;
+        HANDLE value;
+    } foreign[] = {
+        {L"OriginalMT4MainWndProc", reinterpret_cast<HANDLE>(&::DefWindowProcW)},
+        {L"CustomizationData", reinterpret_cast<HANDLE>(0x10)},
+        {L"SomeoneElsesText", foreignText.get()},
+    };
+    for (const auto& f : foreign) {
+        ASSERT_TRUE(::SetPropW(mainWindow(), f.name, f.value));
+        EXPECT_EQ(Get(f.name), L"") << f.name;
+        EXPECT_EQ(PageGet(f.name), L"");
+        EXPECT_EQ(Set(f.name, L"overwrite"), 0);
+        EXPECT_EQ(PageSet(f.name, L""), 0);
+        EXPECT_EQ(PageSetIfBlank(f.name, L"overwrite"), 0);
+        EXPECT_EQ(::GetPropW(mainWindow(), f.name), f.value) << f.name;
+        ::RemovePropW(mainWindow(), f.name);
+    }
 }
 
 TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
@@ -110,9 +130,8 @@ TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
         {L"blank", L"four", 0, L""},
     };
     for (const Step& step : steps) {
-        int result = std::wstring_view(step.action) == L"set"
-                         ? Set(L"Slot", step.value)
-                         : page::GlobalPropSetIfBlank(L"Slot", step.value);
+        int result = std::wstring_view(step.action) == L"set" ? Set(L"Slot", step.value)
+                                                              : PageSetIfBlank(L"Slot", step.value);
         EXPECT_EQ(result, step.result) << step.action << " " << step.value;
         EXPECT_EQ(Get(L"Slot"), step.readBack) << step.action << " " << step.value;
     }
@@ -154,9 +173,10 @@ TEST_F(GlobalPropertyStore, WithoutAQualifyingMainWindowNothingIsStored) {
     for (const Case& c : cases) {
         exchange_test::TopLevelWindow window(c.className, c.title);
         EXPECT_EQ(Set(L"Orphan", L"value"), 0) << c.className;
-        EXPECT_EQ(page::GlobalPropSet(L"Orphan", L"value"), 0);
-        EXPECT_EQ(page::GlobalPropSetIfBlank(L"Orphan", L"value"), 0);
+        EXPECT_EQ(PageSet(L"Orphan", L"value"), 0);
+        EXPECT_EQ(PageSetIfBlank(L"Orphan", L"value"), 0);
         EXPECT_EQ(Get(L"Orphan"), L"");
+        EXPECT_EQ(PageGet(L"Orphan"), L"");
         EXPECT_EQ(::GetPropW(window.get(), L"Orphan"), nullptr);
     }
 }
