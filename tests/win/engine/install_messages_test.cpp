@@ -76,7 +76,9 @@ TEST(InstallMessages, EachFailureShowsItsMessageAndSetsTheResult) {
             EXPECT_EQ(shown[i].buttons[0].id, IDOK);
         }
         // Whatever failed, the later entries are installed.
-        if (c.install.find("b.ex4=,0") != std::string::npos) EXPECT_EQ(copy.InCopy(L"b.ex4"), "B");
+        if (c.install.find("b.ex4=,0") != std::string::npos) {
+            EXPECT_EQ(copy.InCopy(L"b.ex4"), "B");
+        }
     }
 }
 
