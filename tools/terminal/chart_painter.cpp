@@ -10,6 +10,7 @@
 #include "shared/win/text.h"
 #include "shared/win/unique_gdi.h"
 #include "tools/terminal/layout.h"
+#include "tools/terminal/quotes.h"
 #include "tools/terminal/terminal_core.h"
 #include "tools/terminal/titles.h"
 
@@ -86,18 +87,20 @@ void TerminalCore::PaintChart(HWND chart, HDC target) {
         Fill(dc.get(), 0, bands.areaBottom + 1, width, height, kScaleColour);
     }
     int plotRight = width - kPriceScaleWidth;
+    ::SetBkMode(dc.get(), TRANSPARENT);
+    ::SetTextColor(dc.get(), kTextColour);
+    HGDIOBJ oldFont = ::SelectObject(dc.get(), ::GetStockObject(DEFAULT_GUI_FONT));
+    int middle = (bands.areaTop + bands.areaBottom) / 2;
     for (int y = bands.areaTop + 40; y + 10 < bands.areaBottom; y += 60) {
         for (int x = kChartContentLeft + 4; x < plotRight; x += 4) {
             ::SetPixel(dc.get(), x, y, kGridColour);
         }
+        Text(dc.get(), plotRight + 4, y - 6, MadeUpQuote(record.symbol, (middle - y) * 5));
     }
     Fill(dc.get(), plotRight, bands.areaTop, plotRight + 1, bands.areaBottom, kSeparatorColour);
     DrawBars(dc.get(), record.symbol, kChartContentLeft + 10, plotRight - 4, bands.areaTop + 30,
              bands.areaBottom - 10);
 
-    ::SetBkMode(dc.get(), TRANSPARENT);
-    ::SetTextColor(dc.get(), kTextColour);
-    HGDIOBJ oldFont = ::SelectObject(dc.get(), ::GetStockObject(DEFAULT_GUI_FONT));
     int x = kChartContentLeft + 4;
     Text(dc.get(), x, bands.areaTop + 4,
          ChartTitle({record.symbol, record.period}) + "   ticks " +

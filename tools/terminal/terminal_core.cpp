@@ -67,6 +67,12 @@ const ChartRecord* TerminalCore::FindChart(HWND window) const {
     return const_cast<TerminalCore*>(this)->FindChart(window);
 }
 
+HWND TerminalCore::ChartViewOf(HWND frame) const {
+    std::lock_guard lock(stateMutex);
+    const ChartRecord* record = FindChart(frame);
+    return record ? record->chart : nullptr;
+}
+
 std::string TerminalCore::RoleOf(HWND window) const {
     struct Named {
         HWND window;

@@ -112,6 +112,7 @@ class TerminalCore {
     HWND activeFrame = nullptr;
     std::vector<std::string> marketWatchSymbols;
 
+    HWND ChartViewOf(HWND frame) const;         // takes stateMutex
     ChartRecord* FindChart(HWND frameOrChart);  // caller holds stateMutex
     const ChartRecord* FindChart(HWND frameOrChart) const;
 

@@ -95,10 +95,14 @@ LRESULT CALLBACK TerminalCore::FrameProc(HWND window, UINT message, WPARAM wPara
                 return fallback();
             }
             case WM_SIZE: {
+                // Only the frame's own chart follows it: a chart floating
+                // elsewhere, or a window others put into the frame, keeps its size.
                 RECT client;
                 ::GetClientRect(window, &client);
-                HWND chart = ::GetWindow(window, GW_CHILD);
-                if (chart) ::MoveWindow(chart, 0, 0, client.right, client.bottom, TRUE);
+                HWND chart = core->ChartViewOf(window);
+                if (chart && ::GetParent(chart) == window) {
+                    ::MoveWindow(chart, 0, 0, client.right, client.bottom, TRUE);
+                }
                 return fallback();
             }
             case WM_MDIACTIVATE:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "shared/win/text.h"
+#include "tools/terminal/quotes.h"
 #include "tools/terminal/terminal_core.h"
 #include "tools/terminal/titles.h"
 
@@ -64,17 +65,6 @@ HTREEITEM AddTreeItem(HWND tree, HTREEITEM parent, const std::wstring& text) {
     insert.item.lParam = 0;
     return reinterpret_cast<HTREEITEM>(
         ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-}
-
-// Made-up but stable quotes, so the list looks alive and screenshots compare.
-std::wstring QuoteFor(const std::string& symbol, int offset) {
-    unsigned hash = 5381;
-    for (unsigned char c : symbol) hash = hash * 33 + c;
-    int whole = 1 + int(hash % 150);
-    int fraction = int((hash / 150) % 10000) + offset;
-    wchar_t buffer[32];
-    ::wsprintfW(buffer, L"%d.%04d", whole, fraction % 10000);
-    return buffer;
 }
 
 }  // namespace
@@ -196,7 +186,8 @@ void TerminalCore::FillMarketWatch(const std::vector<std::string>& symbols) {
         item.iItem = int(i);
         item.pszText = name.data();
         int index = int(::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-        std::wstring bid = QuoteFor(symbols[i], 0), ask = QuoteFor(symbols[i], 2);
+        std::wstring bid = shared::win::Utf8ToWide(MadeUpQuote(symbols[i], 0));
+        std::wstring ask = shared::win::Utf8ToWide(MadeUpQuote(symbols[i], 20));
         LVITEMW cell{};
         cell.iSubItem = 1;
         cell.pszText = bid.data();
