@@ -50,26 +50,28 @@ void RemoveSite(HWND window, ControlSite* site) {
 LRESULT CALLBACK HostSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR data) {
     auto* site = reinterpret_cast<ControlSite*>(data);
-    if (message == PendingNavigationMessage() && message != 0) {
-        ComPtr<ControlSite> keep(site);
-        site->RunPendingNavigation();
-        return 0;
-    }
-    switch (message) {
-        case WM_SIZE:
-            site->FitToWindow();
-            break;
-        case WM_SETFOCUS:
-            site->FocusControl();
-            break;
-        case WM_DESTROY: {
-            // The control's own windows still exist here, so it closes them
-            // itself before the system destroys them as our children.
-            RemoveSite(window, site);
-            return ::DefSubclassProc(window, message, wParam, lParam);
+    try {
+        if (message == PendingNavigationMessage() && message != 0) {
+            ComPtr<ControlSite> keep(site);
+            site->RunPendingNavigation();
+            return 0;
         }
-        default:
-            break;
+        switch (message) {
+            case WM_SIZE:
+                site->FitToWindow();
+                break;
+            case WM_SETFOCUS:
+                site->FocusControl();
+                break;
+            case WM_DESTROY:
+                // The control's own windows still exist here, so it closes
+                // them itself before the system destroys them as our children.
+                RemoveSite(window, site);
+                break;
+            default:
+                break;
+        }
+    } catch (...) {
     }
     return ::DefSubclassProc(window, message, wParam, lParam);
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ class DialogTemplate {
 
   private:
     void Append(const void* data, std::size_t bytes) {
-        const WORD* first = static_cast<const WORD*>(data);
-        words_.insert(words_.end(), first, first + bytes / sizeof(WORD));
+        const std::size_t at = words_.size();
+        words_.resize(at + bytes / sizeof(WORD));
+        std::memcpy(words_.data() + at, data, bytes);
     }
     void AppendText(const std::wstring& text) {
         words_.insert(words_.end(), text.begin(), text.end());

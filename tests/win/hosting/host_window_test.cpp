@@ -160,6 +160,14 @@ TEST_F(HostWindowTest, BrowserFillsTheHostAndFollowsItsSize) {
     }
 }
 
+TEST_F(HostWindowTest, FocusGivenToTheHostGoesIntoTheBrowser) {
+    HWND host = CreateHost(L"about:blank");
+    ASSERT_TRUE(shared::win::GetHostedBrowser(host));
+    ::SetFocus(host);
+    PumpFor(50);
+    EXPECT_TRUE(::IsChild(host, ::GetFocus()));
+}
+
 TEST_F(HostWindowTest, HostingAgainReleasesTheFormerBrowser) {
     HWND host = CreateHost(L"about:blank");
     ComPtr<IUnknown> first = shared::win::GetHostedControl(host);
