@@ -13,9 +13,11 @@ namespace {
 // one; no script value holds these control characters.
 constexpr const char* kMissingMarker = "\x01\x02";
 
-// Big enough that the reader never cuts within the part of the key list that
-// is seen; SplitKeyList applies the limit.
+// First size tried for a key list; the buffer grows until the whole list
+// fits. A package may name thousands of files, and a list cut short would
+// leave files out of an installation that still reports success.
 constexpr DWORD kKeyListBuffer = 16384;
+constexpr DWORD kKeyListBufferMax = 64u << 20;
 
 // The wide read must open the same file as the narrow reads, which take the
 // path in the system code page.
@@ -73,11 +75,17 @@ bool ReadSwitch(const std::string& scriptPath, std::string_view section, std::st
 }
 
 std::vector<std::string> ListKeys(const std::string& scriptPath, std::string_view section) {
-    std::string buffer(kKeyListBuffer, '\0');
-    DWORD length = ::GetPrivateProfileStringA(std::string(section).c_str(), nullptr, "",
-                                              buffer.data(), kKeyListBuffer, scriptPath.c_str());
-    buffer.resize(std::min<std::size_t>(length, buffer.size()));
-    return SplitKeyList(buffer);
+    std::string sectionName(section);
+    for (DWORD size = kKeyListBuffer;; size *= 2) {
+        std::string buffer(size, '\0');
+        DWORD length = ::GetPrivateProfileStringA(sectionName.c_str(), nullptr, "", buffer.data(),
+                                                  size, scriptPath.c_str());
+        // The reader answers size - 2 when the list did not fit.
+        if (length + 2 < size || size >= kKeyListBufferMax) {
+            buffer.resize(std::min<std::size_t>(length, buffer.size()));
+            return SplitKeyList(buffer);
+        }
+    }
 }
 
 std::vector<ListEntry> ReadListSection(const std::string& scriptPath, std::string_view section,

@@ -48,9 +48,9 @@ bool ReadSwitch(const std::string& scriptPath, std::string_view section, std::st
                 SwitchKind kind);
 
 // Key names of a section in file order, duplicates included; empty when the
-// section is missing or has no keys. Only the first 9,997 characters of
-// names and separators are seen. The profile reader lists only lines that
-// hold an equals sign, so list entries are written "name=" at least.
+// section is missing or has no keys. The whole list is read, however long.
+// The profile reader lists only lines that hold an equals sign, so list
+// entries are written "name=" at least.
 std::vector<std::string> ListKeys(const std::string& scriptPath, std::string_view section);
 
 struct ListEntry {

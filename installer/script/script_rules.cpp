@@ -33,7 +33,6 @@ std::vector<std::string> SplitKeyList(std::string_view list) {
     while (start < list.size()) {
         std::size_t end = list.find('\0', start);
         if (end == std::string_view::npos) end = list.size();
-        if (end > kKeyListLimit) break;
         if (end > start) names.emplace_back(list.substr(start, end - start));
         start = end + 1;
     }

@@ -17,13 +17,8 @@ namespace installer::script {
 // replaced by "install.ini".
 std::string ScriptPathFor(std::string_view executablePath);
 
-// Characters of names and separators of a section's key list that are seen.
-inline constexpr std::size_t kKeyListLimit = 9997;
-
 // Splits the profile reader's key list (names each ended by a zero
-// character) into names, in order, duplicates kept. A name that does not end
-// within the first kKeyListLimit characters is not seen, so no key is cut
-// into a fragment that names something else.
+// character) into names, in order, duplicates kept.
 std::vector<std::string> SplitKeyList(std::string_view list);
 
 // The decimal number at the start of a value (blanks and one sign allowed

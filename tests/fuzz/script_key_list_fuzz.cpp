@@ -17,12 +17,12 @@ void CheckKeyList(std::string_view list) {
     std::size_t cursor = 0;
     for (const std::string& name : SplitKeyList(list)) {
         // Every name is a whole, non-empty entry of the list, in order, and
-        // ends within the part of the list that is seen.
+        // ends at a separator or the end of the list.
         if (name.empty() || name.find('\0') != std::string::npos) std::abort();
         std::size_t at = list.find(name, cursor);
         if (at == std::string_view::npos || (at > 0 && list[at - 1] != '\0')) std::abort();
         std::size_t end = at + name.size();
-        if (end > kKeyListLimit || (end < list.size() && list[end] != '\0')) std::abort();
+        if (end < list.size() && list[end] != '\0') std::abort();
         cursor = end;
         ParseLeadingInteger(name);
     }
@@ -43,10 +43,10 @@ void CheckText(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckKeyList(bytes);
-    // Inputs are short; repeated, they reach across the key-list limit.
+    // Inputs are short; repeated, they make lists as long as big packages.
     if (!bytes.empty()) {
         std::string repeated;
-        while (repeated.size() <= kKeyListLimit + 64) repeated += bytes;
+        while (repeated.size() <= 10064) repeated += bytes;
         CheckKeyList(repeated);
     }
     ParseLeadingInteger(bytes);

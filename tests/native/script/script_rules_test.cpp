@@ -45,28 +45,10 @@ TEST(KeyList, SplitsInFileOrderWithDuplicates) {
     }
 }
 
-TEST(KeyList, OnlyNamesEndingWithinTheLimitAreSeen) {
-    const std::string first = "first";
-    struct Case {
-        const char* what;
-        std::size_t lastNameEnd;  // offset just past the last name's characters
-        bool lastSeen;
-    } cases[] = {
-        {"ends one before the limit", kKeyListLimit - 1, true},
-        {"ends exactly at the limit", kKeyListLimit, true},
-        {"crosses the limit by one", kKeyListLimit + 1, false},
-        {"lies far beyond the limit", kKeyListLimit + 5000, false},
-    };
-    for (const Case& c : cases) {
-        std::size_t start = first.size() + 1;
-        std::string list = first + '\0' + std::string(c.lastNameEnd - start, 'k') + '\0';
-        std::vector<std::string> expected{first};
-        if (c.lastSeen) expected.push_back(std::string(c.lastNameEnd - start, 'k'));
-        EXPECT_EQ(SplitKeyList(list), expected) << c.what;
-    }
-    // Nothing after a name that crosses the limit comes back either.
-    std::string list = std::string(kKeyListLimit + 10, 'z') + '\0' + "short" + '\0';
-    EXPECT_TRUE(SplitKeyList(list).empty());
+TEST(KeyList, LongListsAreSplitWhole) {
+    // Well past the 9,997 characters a fixed buffer of the reader would hold.
+    std::string list = std::string(12000, 'z') + '\0' + "short" + '\0';
+    EXPECT_EQ(SplitKeyList(list), (std::vector<std::string>{std::string(12000, 'z'), "short"}));
 }
 
 TEST(IntegerValue, ReadsTheDecimalNumberAtTheStart) {

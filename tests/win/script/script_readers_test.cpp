@@ -166,9 +166,9 @@ TEST(ListSections, ValuesCutToTheirLimit) {
     EXPECT_EQ(entries[0].value, longValue.substr(0, kRunValueLimit));
 }
 
-TEST(ListSections, KeysBeyondTheKeyListLimitAreNotSeen) {
-    // Names of 12 characters and their separators: 769 of them end within
-    // the first 9,997 characters, the 770th crosses the limit.
+TEST(ListSections, LongKeyListsAreReadWhole) {
+    // 1,000 names of 12 characters: 13,000 characters of list, more than a
+    // fixed buffer of the reader holds. Every file of the package must count.
     std::string text = "[Install]\n";
     std::vector<std::string> names;
     for (int i = 0; i < 1000; ++i) {
@@ -179,7 +179,7 @@ TEST(ListSections, KeysBeyondTheKeyListLimitAreNotSeen) {
     }
     ScriptFile file = ScriptFile::Narrow(text);
     std::vector<std::string> seen = ListKeys(file.path(), sections::Install);
-    EXPECT_EQ(seen, std::vector<std::string>(names.begin(), names.begin() + 769));
+    EXPECT_EQ(seen, names);
 }
 
 }  // namespace
