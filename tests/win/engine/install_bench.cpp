@@ -26,11 +26,12 @@ std::string Narrow(const std::wstring& wide) {
     return shared::win::WideToAnsi(wide);
 }
 
-// Three base-36 digits: the script's key list is read as at most 9,997
-// characters, and 2,000 longer names would not all be seen.
+// Names as packages write them; 2,000 of them make a key list well past
+// what one fixed-size read of the section would hold.
 std::string FileName(int i) {
-    const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    return {digits[i / 1296], digits[i / 36 % 36], digits[i % 36]};
+    char name[16];
+    std::snprintf(name, sizeof name, "file%04d.bin", i);
+    return name;
 }
 
 int CountFiles(const std::wstring& folder) {
