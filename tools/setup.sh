@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="wine wine32:i386 wine64 g++-mingw-w64-i686 mingw-w64-tools libwine-dev:i386 \
 xvfb xauth googletest clang libclang-rt-14-dev imagemagick x11-apps cmake make python3 \
-binutils-mingw-w64-i686 clang-format"
+binutils-mingw-w64-i686 clang-format fonts-wine"
 
 missing=""
 for p in $PACKAGES; do
