@@ -189,7 +189,8 @@ TEST(FillCopyList, RunningTerminalIsListedWithItsAccountEvenWithoutHelpFile) {
                            L"\\terminal.exe\" --account 123456 --no-files "
                            L"--timeout-ms 30000 --stop-file \"" +
                            stopFile + L"\"";
-    STARTUPINFOW startup{sizeof startup};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                  folder.c_str(), &startup, &info));
