@@ -3,7 +3,9 @@
 namespace installer::app {
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -25,8 +27,7 @@ std::string CopyFolderOfEntry(std::string_view entryText) {
 }
 
 std::vector<std::string> SelectedCopyFolders(const std::vector<std::string>& entries,
-                                             const std::vector<bool>& selected,
-                                             std::size_t limit) {
+                                             const std::vector<bool>& selected, std::size_t limit) {
     std::vector<std::string> folders;
     for (std::size_t i = 0; i < entries.size() && i < selected.size(); ++i) {
         if (!selected[i]) continue;

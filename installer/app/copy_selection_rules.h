@@ -18,8 +18,7 @@ std::string CopyFolderOfEntry(std::string_view entryText);
 // The folders of the selected entries in list order, at most `limit`.
 // `selected` has one flag per entry.
 std::vector<std::string> SelectedCopyFolders(const std::vector<std::string>& entries,
-                                             const std::vector<bool>& selected,
-                                             std::size_t limit);
+                                             const std::vector<bool>& selected, std::size_t limit);
 
 std::vector<bool> InvertedSelection(const std::vector<bool>& selected);
 

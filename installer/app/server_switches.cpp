@@ -5,9 +5,13 @@
 namespace installer::app {
 namespace {
 
-wchar_t UpperAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c; }
+wchar_t UpperAscii(wchar_t c) {
+    return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c;
+}
 
-bool EndsWord(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool EndsWord(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
 
 // Whether the text at `word` is exactly `name` up to the end of its word.
 bool WordIs(std::wstring_view word, std::wstring_view name) {

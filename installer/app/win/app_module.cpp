@@ -12,7 +12,9 @@ HINSTANCE AppModule() {
     return module;
 }
 
-std::wstring AppModulePath() { return shared::win::ModulePath(AppModule()); }
+std::wstring AppModulePath() {
+    return shared::win::ModulePath(AppModule());
+}
 
 std::wstring AppFolder() {
     std::wstring path = AppModulePath();

@@ -82,9 +82,8 @@ HRESULT UnregisterTypeLibrary(RegistrationScope scope) {
 
 int ServeUntilQuit() {
     DWORD cookie = 0;
-    const HRESULT hr =
-        ::CoRegisterClassObject(CLSID_WBCustomizer, ScriptObjectFactory(), CLSCTX_LOCAL_SERVER,
-                                REGCLS_MULTIPLEUSE, &cookie);
+    const HRESULT hr = ::CoRegisterClassObject(CLSID_WBCustomizer, ScriptObjectFactory(),
+                                               CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
     if (FAILED(hr)) return static_cast<int>(hr);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -125,8 +125,9 @@ void OpenDialog(HWND dialog, CopyDialog& copyDialog) {
     SetTitleFont(dialog, copyDialog);
 
     const bool mt5Rules = script::Read(state.scriptPath, script::keys::MT5);
-    tarnwick::discovery::FillCopyList(state.scriptPath, mt5Rules, copyDialog.found,
-                                      [dialog](const std::string& entry) { AddEntry(dialog, entry); });
+    tarnwick::discovery::FillCopyList(
+        state.scriptPath, mt5Rules, copyDialog.found,
+        [dialog](const std::string& entry) { AddEntry(dialog, entry); });
     HWND list = ::GetDlgItem(dialog, IDC_COPY_LIST);
     if (::SendMessageW(list, LB_GETCOUNT, 0, 0) == 1) ::SendMessageW(list, LB_SETSEL, TRUE, 0);
 

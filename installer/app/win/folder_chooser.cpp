@@ -13,8 +13,7 @@ namespace {
 constexpr LocalizedText kNotMt4Caption{"NotMT4Caption", L"Not MetaTrader"};
 
 void ShowNotMetaTrader(HWND owner, const InstallerState& state, std::wstring_view english) {
-    ShowLocalizedMessage(owner, state, {"NotMT4", english}, kNotMt4Caption,
-                         MB_OK | MB_ICONWARNING);
+    ShowLocalizedMessage(owner, state, {"NotMT4", english}, kNotMt4Caption, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace

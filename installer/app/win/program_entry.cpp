@@ -26,7 +26,7 @@ namespace {
 
 // OLE stays initialised for the whole run, the COM server's included.
 class OleSession {
-public:
+  public:
     OleSession() : initialised_(SUCCEEDED(::OleInitialize(nullptr))) {}
     ~OleSession() {
         if (initialised_) ::OleUninitialize();
@@ -34,7 +34,7 @@ public:
     OleSession(const OleSession&) = delete;
     OleSession& operator=(const OleSession&) = delete;
 
-private:
+  private:
     bool initialised_;
 };
 
@@ -84,10 +84,9 @@ void ReportSuccess(InstallerState& state) {
 }
 
 void ReportFailure(const InstallerState& state) {
-    ShowLocalizedMessage(nullptr, state,
-                         {"Error", L"Installation of the software was not successful."},
-                         {"ErrorCaption", L"Install failed"},
-                         MB_OK | MB_SYSTEMMODAL | MB_ICONERROR);
+    ShowLocalizedMessage(
+        nullptr, state, {"Error", L"Installation of the software was not successful."},
+        {"ErrorCaption", L"Install failed"}, MB_OK | MB_SYSTEMMODAL | MB_ICONERROR);
 }
 
 // The copy named on the command line counts only when it is a valid

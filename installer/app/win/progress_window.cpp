@@ -36,9 +36,9 @@ std::thread progressThread;
 void ShowActivityCode(HWND window) {
     SYSTEMTIME local;
     ::GetLocalTime(&local);
-    const std::wstring code =
-        ActivityCode(::GetTickCount(), local.wMilliseconds,
-                     static_cast<std::uint32_t>(static_cast<unsigned long long>(std::time(nullptr))));
+    const std::wstring code = ActivityCode(
+        ::GetTickCount(), local.wMilliseconds,
+        static_cast<std::uint32_t>(static_cast<unsigned long long>(std::time(nullptr))));
     ::SetDlgItemTextW(window, IDC_PROGRESS_CODE, code.c_str());
 }
 
@@ -74,8 +74,8 @@ INT_PTR CALLBACK ProgressProcedure(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
-    HWND window = ::CreateDialogParamW(AppModule(), IDD_PROGRESS_DIALOG, nullptr,
-                                       ProgressProcedure, reinterpret_cast<LPARAM>(start.get()));
+    HWND window = ::CreateDialogParamW(AppModule(), IDD_PROGRESS_DIALOG, nullptr, ProgressProcedure,
+                                       reinterpret_cast<LPARAM>(start.get()));
     if (!window) return;
     engine::SetProgressWindow(window);
     ::ShowWindow(window, SW_SHOWNORMAL);

@@ -36,7 +36,9 @@ HRESULT CWBCustomizer::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-ULONG CWBCustomizer::AddRef() { return ++references_; }
+ULONG CWBCustomizer::AddRef() {
+    return ++references_;
+}
 
 ULONG CWBCustomizer::Release() {
     const ULONG left = --references_;
@@ -74,8 +76,7 @@ HRESULT CWBCustomizer::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
     return S_OK;
 }
 
-HRESULT CWBCustomizer::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID,
-                                     DISPID* ids) {
+HRESULT CWBCustomizer::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
     if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     shared::win::ComPtr<ITypeInfo> info;
     const HRESULT hr = TypeInfo(info);
@@ -89,8 +90,8 @@ HRESULT CWBCustomizer::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPP
     shared::win::ComPtr<ITypeInfo> info;
     const HRESULT hr = TypeInfo(info);
     if (FAILED(hr)) return hr;
-    return info->Invoke(static_cast<IWBCustomizer*>(this), member, flags, params, result,
-                        exception, argumentError);
+    return info->Invoke(static_cast<IWBCustomizer*>(this), member, flags, params, result, exception,
+                        argumentError);
 }
 
 HRESULT CWBCustomizer::Test() {
@@ -104,9 +105,9 @@ HRESULT CWBCustomizer::Test() {
 
 HRESULT CWBCustomizer::SelectDownloadSource(BSTR sourceKey) {
     try {
-        const std::string key =
-            shared::win::WideToUtf8(sourceKey ? std::wstring_view(sourceKey, ::SysStringLen(sourceKey))
-                                              : std::wstring_view());
+        const std::string key = shared::win::WideToUtf8(
+            sourceKey ? std::wstring_view(sourceKey, ::SysStringLen(sourceKey))
+                      : std::wstring_view());
         if (owner_) {
             ::SendMessageW(owner_, kSelectionMessage, kSelectionCode,
                            reinterpret_cast<LPARAM>(key.c_str()));
@@ -126,8 +127,7 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
     if (!result) return E_POINTER;
     *result = 1;
     try {
-        const std::wstring address =
-            url ? std::wstring(url, ::SysStringLen(url)) : std::wstring();
+        const std::wstring address = url ? std::wstring(url, ::SysStringLen(url)) : std::wstring();
         if (IsWebPageAddress(address)) {
             ::ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         }
@@ -139,7 +139,7 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
 namespace {
 
 class ScriptObjectClassFactory final : public IClassFactory {
-public:
+  public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (!out) return E_POINTER;
         if (iid == IID_IUnknown || iid == IID_IClassFactory) {

@@ -22,7 +22,7 @@ inline constexpr UINT kSelectionMessage = WM_USER;
 inline constexpr WPARAM kSelectionCode = 987123;
 
 class CWBCustomizer final : public IWBCustomizer {
-public:
+  public:
     static shared::win::ComPtr<CWBCustomizer> Create();
     // For the class factory: a new object asked for by interface.
     static HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out);
@@ -50,7 +50,7 @@ public:
     HRESULT STDMETHODCALLTYPE CancelSelection() override;
     HRESULT STDMETHODCALLTYPE OpenURL(BSTR url, LONG* result) override;
 
-private:
+  private:
     CWBCustomizer() = default;
     ~CWBCustomizer() = default;
     HRESULT TypeInfo(shared::win::ComPtr<ITypeInfo>& info);

@@ -5,9 +5,13 @@
 
 namespace installer::app {
 
-bool AcceptTermsAndConditions(InstallerState&) { return true; }
+bool AcceptTermsAndConditions(InstallerState&) {
+    return true;
+}
 
-SetupOutcome RunSetupStep(InstallerState&) { return SetupOutcome::GoOn; }
+SetupOutcome RunSetupStep(InstallerState&) {
+    return SetupOutcome::GoOn;
+}
 
 void OpenFollowUpPage(const InstallerState&) {}
 

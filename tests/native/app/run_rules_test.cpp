@@ -17,7 +17,7 @@ TEST(ActivityCode, LastFourHexDigitsOfTheMixedClock) {
         std::wstring code;
     } cases[] = {
         {0x12345678, 0, 0, L"5678"},
-        {0, 1, 0, L"0010"},           // milliseconds count sixteen-fold
+        {0, 1, 0, L"0010"},  // milliseconds count sixteen-fold
         {0, 999, 0, L"3E70"},
         {0, 0, 0xBEEF, L"BEEF"},      // upper case
         {0xFFFF0000, 0, 0, L"0000"},  // leading zeros kept
@@ -35,7 +35,7 @@ TEST(DotNetCheck, OnlyFourVersionsAreChecked) {
         int versionCheck;
         std::optional<std::string> folder;
     } cases[] = {
-        {200, "v2.0.50727"}, {300, "v3.0"},      {350, "v3.5"},        {400, "v4"},
+        {200, "v2.0.50727"}, {300, "v3.0"},       {350, "v3.5"},       {400, "v4"},
         {0, std::nullopt},   {250, std::nullopt}, {450, std::nullopt}, {-200, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(DotNetRegistryFolder(c.versionCheck), c.folder);
@@ -87,7 +87,8 @@ TEST(WebAddress, OnlyWebPagesGoToTheBrowser) {
         {L" http://example.com", false},
         {L"", false},
     };
-    for (const auto& [address, opens] : cases) EXPECT_EQ(IsWebPageAddress(address), opens) << address;
+    for (const auto& [address, opens] : cases)
+        EXPECT_EQ(IsWebPageAddress(address), opens) << address;
 }
 
 TEST(WebAddress, AdvertPageCarriesThePackagesNumber) {

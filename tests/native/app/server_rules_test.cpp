@@ -50,8 +50,7 @@ TEST(ServerRegistration, LocalServerIsTheQuotedExecutable) {
         }
         return std::optional<std::wstring>();
     };
-    EXPECT_EQ(value(classKey + L"\\LocalServer32"),
-              L"\"C:\\Program Files\\Pkg\\Tarnwick.exe\"");
+    EXPECT_EQ(value(classKey + L"\\LocalServer32"), L"\"C:\\Program Files\\Pkg\\Tarnwick.exe\"");
     EXPECT_EQ(value(classKey + L"\\TypeLib"), std::wstring(kTypeLibraryId));
     EXPECT_EQ(value(classKey, L"AppID"), std::wstring(kApplicationId));
     EXPECT_EQ(value(L"Tarnwick.WBCustomizer\\CLSID"), std::wstring(kScriptClassId));
@@ -63,8 +62,8 @@ TEST(ServerRegistration, LocalServerIsTheQuotedExecutable) {
 TEST(ServerRegistration, RemovalCoversEveryWrittenTreeButTheSharedRoots) {
     const ServerRegistration plan = LocalServerRegistration(L"C:\\Tarnwick.exe");
     for (const RegistryEntry& entry : plan.writes) {
-        const bool removed = std::any_of(
-            plan.removals.begin(), plan.removals.end(), [&](const std::wstring& tree) {
+        const bool removed =
+            std::any_of(plan.removals.begin(), plan.removals.end(), [&](const std::wstring& tree) {
                 return entry.key == tree || entry.key.starts_with(tree + L"\\");
             });
         EXPECT_TRUE(removed) << entry.key;
