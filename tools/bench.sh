@@ -18,3 +18,4 @@ run() {  # program, arguments...
 # One line per benchmark.
 run exchange_bench
 run install_bench
+run copy_list_bench

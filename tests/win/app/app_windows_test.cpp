@@ -9,10 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "installer/app/win/dll_search_path.h"
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/script_object.h"
 #include "installer/engine/win/progress_owner.h"
 #include "shared/win/unique_bstr.h"
+#include "shared/win/unique_module.h"
 #include "tests/support/temp_folder.h"
 #include "tests/win/app/copy_dialog_access.h"
 #include "tests/win/app/installer_process.h"
@@ -109,6 +111,24 @@ TEST_F(ProgressWindowTest, StartingAgainReplacesTheOpenWindow) {
     HWND second = WaitForWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Text(second, 213), L"Installing software...");
+}
+
+// A library planted beside the elevated installer must not be loaded by a
+// bare name once the search is restricted; system libraries still are, by
+// their full path. (Each test case runs in a process of its own, so the
+// restriction stays inside this one.)
+TEST(LibrarySearch, PlantedLibraryBesideTheProgramIsNotLoaded) {
+    // A library that lies beside this test program and in no system folder.
+    const wchar_t planted[] = L"app_chooser_probe.dll";
+    {
+        shared::win::UniqueModule before(::LoadLibraryW(planted));
+        ASSERT_TRUE(before.valid()) << "the library should load before the restriction";
+    }
+    installer::app::RestrictLibrarySearch();
+    shared::win::UniqueModule after(::LoadLibraryW(planted));
+    EXPECT_FALSE(after.valid());
+    shared::win::UniqueModule system(installer::app::LoadSystemLibrary(L"winhttp.dll"));
+    EXPECT_TRUE(system.valid());
 }
 
 // The page object through IDispatch, as the broker page calls it.
