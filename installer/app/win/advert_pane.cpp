@@ -1,13 +1,23 @@
 #include "installer/app/win/advert_pane.h"
 
+#include "installer/app/web_address.h"
+#include "installer/app/win/installer_settings.h"
+#include "installer/script/install_script.h"
 #include "resources/tarnwick/app_resources.h"
+#include "shared/win/browser_host.h"
 
 namespace installer::app {
 
-// The page itself needs the browser-hosting layer; until then the pane only
-// stays empty.
-void ShowAdvertPane(HWND dialog, const InstallerState&) {
-    if (HWND pane = ::GetDlgItem(dialog, IDC_ADVERT_HOST)) ::SetWindowTextW(pane, L"");
+void ShowAdvertPane(HWND dialog, const InstallerState& state) {
+    HWND pane = ::GetDlgItem(dialog, IDC_ADVERT_HOST);
+    if (!pane) return;
+    ::SetWindowTextW(pane, L"");
+    const std::string host = SettingText(kAdvertHost);
+    if (host.empty()) return;
+    const auto address = AdvertPageAddress(std::wstring(host.begin(), host.end()),
+                                           script::Read(state.scriptPath, script::keys::InfoId));
+    if (!address) return;
+    shared::win::HostWebBrowser(pane, *address);
 }
 
 }  // namespace installer::app

@@ -14,8 +14,8 @@ struct InstallerSettingKey {
     const char* defaultValue;
 };
 
-inline constexpr InstallerSettingKey kAdvertHost{"Servers", "AdvertHost", "adverts.tarnwick.net"};
-inline constexpr InstallerSettingKey kStoreHost{"Servers", "StoreHost", "store.tarnwick.net"};
+inline constexpr InstallerSettingKey kAdvertHost{"Servers", "AdvertHost", "adverts.example.com"};
+inline constexpr InstallerSettingKey kStoreHost{"Servers", "StoreHost", "store.example.com"};
 
 // Narrow text of at most 255 characters; the default when the file or the
 // key is missing.

@@ -11,6 +11,7 @@
 
 #include "shared/path_hash.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/http_stub.h"
 #include "tests/support/registry_override.h"
 #include "tests/support/ui_driver.h"
 #include "tests/win/app/copy_dialog_access.h"
@@ -505,6 +506,45 @@ TEST(CopyDialog, Mt5PackageStartsEmptyAndFindAcceptsOnlyMql5Folders) {
     EXPECT_EQ(open.run().WaitForExit(), 0u) << open.driver().Report();
     EXPECT_TRUE(mt5.Has(L"MQL5\\Experts\\SampleExpert.ex5"));
     EXPECT_TRUE(open.driver().Unexpected().empty()) << open.driver().Report();
+}
+
+TEST(CopyDialog, AdvertPageLoadsUnseenForAPositiveAdvertNumber) {
+    const struct {
+        const char* infoId;  // as the script writes it; none for the default
+        std::optional<std::string> target;
+    } cases[] = {
+        {"InfoId=7\r\n", "/adverts/htmladvert.aspx?sid=7&data2=12"},
+        {"", "/adverts/htmladvert.aspx?sid=1000&data2=12"},
+        {"InfoId=0\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.infoId);
+        test_support::HttpStub stub(R"({"routes": [{"path": "/adverts/htmladvert.aspx",
+                                        "response": {"body": "<html>advert</html>"}}]})");
+        PackageFolder package = MakePackage(Script(c.infoId));
+        // The advert server's host is a setting of the installer.
+        package.Write(L"Tarnwick.settings.ini",
+                      "[Servers]\r\nAdvertHost=" + Narrow(stub.HostAndPort()) + "\r\n");
+        OpenDialog open(package);
+        HWND dialog = open.window();
+        ASSERT_NE(dialog, nullptr) << open.driver().Report();
+        HWND pane = ::GetDlgItem(dialog, kAdvertHost);
+        EXPECT_FALSE(::IsWindowVisible(pane));
+        EXPECT_EQ(ControlText(dialog, kAdvertHost), L"");
+        if (c.target) {
+            EXPECT_TRUE(WaitUntil([&] { return !stub.Requests().empty(); }, 10s)) << stub.Log();
+            const auto requests = stub.Requests();
+            ASSERT_FALSE(requests.empty());
+            EXPECT_EQ(requests[0].method, "GET");
+            EXPECT_EQ(requests[0].target, *c.target);
+        } else {
+            WaitUntil([] { return false; }, 1500ms);
+            EXPECT_TRUE(stub.Requests().empty());
+            // Nothing hosted in the pane either.
+            EXPECT_EQ(::GetWindow(pane, GW_CHILD), nullptr);
+        }
+        EXPECT_EQ(open.Cancel(), 0u);
+    }
 }
 
 TEST(CopyDialog, TextsFollowTheTerminalLanguageAndThePackage) {
