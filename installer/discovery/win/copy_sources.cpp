@@ -14,7 +14,7 @@
 namespace tarnwick::discovery {
 namespace {
 
-using Validity = bool (*)(const std::string&, const std::string&);
+using Validity = bool (*)(const CopyTest&, const std::string&);
 
 constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
@@ -35,21 +35,20 @@ void AddRunningTerminals(CopyList& list, const EntryAdded& added) {
     }
 }
 
-void AddIfValid(const std::string& scriptPath, const std::string& folder, Validity isValid,
-                CopyList& list, const EntryAdded& added) {
-    if (list.Full() || !isValid(scriptPath, folder)) return;
+void AddIfValid(const CopyTest& test, const std::string& folder, Validity isValid, CopyList& list,
+                const EntryAdded& added) {
+    if (list.Full() || !isValid(test, folder)) return;
     std::string canonical = CanonicalFolder(folder);
     if (!canonical.empty()) AddFoundFolder(canonical, canonical, list, added);
 }
 
-void AddSharedDllRegistrations(const std::string& scriptPath, CopyList& list,
-                               const EntryAdded& added) {
+void AddSharedDllRegistrations(const CopyTest& test, CopyList& list, const EntryAdded& added) {
     for (const std::string& name : RegistryValueNames(
              HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDlls",
              KEY_WOW64_32KEY)) {
         if (name.size() > 259) continue;
         if (auto folder = UninstallerFolder(name)) {
-            AddIfValid(scriptPath, *folder, IsValidMt4Copy, list, added);
+            AddIfValid(test, *folder, IsValidMt4Copy, list, added);
         }
     }
 }
@@ -68,7 +67,7 @@ std::vector<std::string> SubfoldersOf(const std::string& folder) {
     return subfolders;
 }
 
-void AddProgramFiles(const std::string& scriptPath, Validity isValid, CopyList& list,
+void AddProgramFiles(const CopyTest& test, Validity isValid, CopyList& list,
                      const EntryAdded& added) {
     char programFiles[MAX_PATH] = {};
     std::string a;
@@ -84,17 +83,17 @@ void AddProgramFiles(const std::string& scriptPath, Validity isValid, CopyList& 
     if (!b.empty() && ::lstrcmpiA(a.c_str(), b.c_str()) != 0) roots.push_back(b);
     for (const std::string& root : roots) {
         for (const std::string& folder : SubfoldersOf(root)) {
-            AddIfValid(scriptPath, folder, isValid, list, added);
+            AddIfValid(test, folder, isValid, list, added);
         }
     }
 }
 
-void AddUninstallEntries(const std::string& scriptPath, REGSAM view, Validity isValid,
-                         CopyList& list, const EntryAdded& added) {
+void AddUninstallEntries(const CopyTest& test, REGSAM view, Validity isValid, CopyList& list,
+                         const EntryAdded& added) {
     for (const RegistrySubkey& subkey :
          RegistrySubkeyValues(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", view, 259)) {
         if (auto folder = UninstallerFolder(subkey.value)) {
-            AddIfValid(scriptPath, *folder, isValid, list, added);
+            AddIfValid(test, *folder, isValid, list, added);
         }
     }
 }
@@ -110,15 +109,18 @@ bool AddFoundFolder(const std::string& folder, const std::string& entryText, Cop
 
 void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
                   const EntryAdded& added) {
+    // The script's broker prefix is read once: every folder of a large
+    // Program Files would otherwise read the script again.
+    const CopyTest test = CopyTest::ForScript(scriptPath);
     if (mt5Rules) {
-        AddProgramFiles(scriptPath, IsValidMt5Copy, list, added);
-        AddUninstallEntries(scriptPath, KEY_WOW64_64KEY, IsValidMt5Copy, list, added);
+        AddProgramFiles(test, IsValidMt5Copy, list, added);
+        AddUninstallEntries(test, KEY_WOW64_64KEY, IsValidMt5Copy, list, added);
         return;
     }
     AddRunningTerminals(list, added);
-    AddSharedDllRegistrations(scriptPath, list, added);
-    AddProgramFiles(scriptPath, IsValidMt4Copy, list, added);
-    AddUninstallEntries(scriptPath, KEY_WOW64_32KEY, IsValidMt4Copy, list, added);
+    AddSharedDllRegistrations(test, list, added);
+    AddProgramFiles(test, IsValidMt4Copy, list, added);
+    AddUninstallEntries(test, KEY_WOW64_32KEY, IsValidMt4Copy, list, added);
 }
 
 }  // namespace tarnwick::discovery

@@ -27,25 +27,37 @@ std::string BrokerPrefix(const std::string& scriptPath) {
 
 }  // namespace
 
+CopyTest CopyTest::ForScript(const std::string& scriptPath) {
+    return {scriptPath, BrokerPrefix(scriptPath)};
+}
+
 bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder) {
+    return IsValidMt4Copy(CopyTest::ForScript(scriptPath), folder);
+}
+
+bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder) {
+    return IsValidMt5Copy(CopyTest::ForScript(scriptPath), folder);
+}
+
+bool IsValidMt4Copy(const CopyTest& test, const std::string& folder) {
     if (::GetFileAttributesA(Joined(folder, "terminal.chm").c_str()) == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
-    std::string prefix = BrokerPrefix(scriptPath);
+    const std::string& prefix = test.brokerPrefix;
     if (prefix.empty()) return true;
     return AnyMatch(Joined(folder, "config\\") + prefix + "*.srv");
 }
 
-bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder) {
+bool IsValidMt5Copy(const CopyTest& test, const std::string& folder) {
     DWORD attributes = ::GetFileAttributesA(Joined(folder, "MQL5").c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return false;
     }
-    std::string prefix = BrokerPrefix(scriptPath);
+    const std::string& prefix = test.brokerPrefix;
     if (prefix.empty()) return true;
     std::string bare = folder;
     while (!bare.empty() && bare.back() == '\\') bare.pop_back();
-    auto dataFolder = installer::engine::ResolveCopyPaths(scriptPath, bare).dataFolder;
+    auto dataFolder = installer::engine::ResolveCopyPaths(test.scriptPath, bare).dataFolder;
     if (!dataFolder) return false;
     installer::engine::CreateDataFolderSkeleton(*dataFolder);
     std::wstring pattern =

@@ -13,6 +13,16 @@ bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder);
 // folder of the copy's data folder (which this creates, as the install does).
 bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder);
 
+// The same tests with the script's LimitToBroker value already read, for
+// callers that test many folders against one script.
+struct CopyTest {
+    std::string scriptPath;
+    std::string brokerPrefix;
+    static CopyTest ForScript(const std::string& scriptPath);
+};
+bool IsValidMt4Copy(const CopyTest& test, const std::string& folder);
+bool IsValidMt5Copy(const CopyTest& test, const std::string& folder);
+
 // PathCanonicalize, then the absolute path (at most 259 characters); letter
 // case and a trailing backslash stay as found. Empty when it fails.
 std::string CanonicalFolder(const std::string& folder);

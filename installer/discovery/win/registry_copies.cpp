@@ -21,14 +21,15 @@ RegistryFacts ReadMt4RegistryFacts() {
 }
 
 void TakeRegistrySnapshot(const std::string& scriptPath, RegistryList& list) {
+    const CopyTest test = CopyTest::ForScript(scriptPath);
     list.Snapshot(ReadMt4RegistryFacts(),
-                  [&](const std::string& folder) { return IsValidMt4Copy(scriptPath, folder); });
+                  [&](const std::string& folder) { return IsValidMt4Copy(test, folder); });
 }
 
 std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, RegistryList& list) {
-    return list.Compare(ReadMt4RegistryFacts(), [&](const std::string& folder) {
-        return IsValidMt4Copy(scriptPath, folder);
-    });
+    const CopyTest test = CopyTest::ForScript(scriptPath);
+    return list.Compare(ReadMt4RegistryFacts(),
+                        [&](const std::string& folder) { return IsValidMt4Copy(test, folder); });
 }
 
 }  // namespace tarnwick::discovery
