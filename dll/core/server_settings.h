@@ -1,0 +1,14 @@
+// The outside hosts Halden talks to and the name it gives in its requests.
+// Every host may carry ":port", so a deployment or a test can point it
+// anywhere; the panel and advert code read them from here.
+#pragma once
+
+#include "dll/core/settings.h"
+
+namespace halden {
+
+inline constexpr SettingKey kPanelServerHost{"Servers", "PanelHost", "panels.example.com"};
+inline constexpr SettingKey kAdvertServerHost{"Servers", "AdvertHost", "adverts.example.com"};
+inline constexpr SettingKey kAgentName{"Servers", "AgentName", "Halden"};
+
+}  // namespace halden
