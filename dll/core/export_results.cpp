@@ -9,7 +9,7 @@ namespace {
 
 template <typename Char>
 class ResultRing {
-public:
+  public:
     Char* Keep(std::basic_string_view<Char> text, std::size_t minimumSize) {
         std::size_t size = text.size() + 1 > minimumSize ? text.size() + 1 : minimumSize;
         auto buffer = std::make_unique<Char[]>(size);  // zero-filled
@@ -20,7 +20,7 @@ public:
         return slot.get();
     }
 
-private:
+  private:
     std::array<std::unique_ptr<Char[]>, kKeptResultsPerThread> slots_;
     std::size_t next_ = 0;
 };

@@ -9,7 +9,7 @@ namespace shared::win {
 
 template <typename T>
 class ComPtr {
-public:
+  public:
     ComPtr() = default;
     ComPtr(std::nullptr_t) {}
     // Takes a reference of its own.
@@ -50,7 +50,7 @@ public:
         return p_->QueryInterface(iid, out.receiveVoid());
     }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

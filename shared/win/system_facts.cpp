@@ -41,9 +41,9 @@ std::optional<std::wstring> DataFolder() {
         return std::nullopt;
     }
     std::wstring_view appDataView(appData);
-    auto folder = DataFolderFor({reinterpret_cast<const char16_t*>(module.data()), module.size()},
-                                {reinterpret_cast<const char16_t*>(appDataView.data()),
-                                 appDataView.size()});
+    auto folder =
+        DataFolderFor({reinterpret_cast<const char16_t*>(module.data()), module.size()},
+                      {reinterpret_cast<const char16_t*>(appDataView.data()), appDataView.size()});
     if (!folder) return std::nullopt;
     return std::wstring(folder->begin(), folder->end());
 }

@@ -29,14 +29,18 @@ std::wstring Utf8ToWide(std::string_view utf8) {
     return std::wstring(wide.begin(), wide.end());
 }
 
-std::string WideToUtf8(std::wstring_view wide) { return Utf16ToUtf8(AsU16(wide)); }
+std::string WideToUtf8(std::wstring_view wide) {
+    return Utf16ToUtf8(AsU16(wide));
+}
 
-std::wstring AnsiToWide(std::string_view ansi) { return MultiByteToWide(CP_THREAD_ACP, ansi); }
+std::wstring AnsiToWide(std::string_view ansi) {
+    return MultiByteToWide(CP_THREAD_ACP, ansi);
+}
 
 std::string WideToAnsi(std::wstring_view wide) {
     if (wide.empty()) return {};
-    int length = ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), int(wide.size()), nullptr,
-                                       0, nullptr, nullptr);
+    int length = ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                       nullptr, nullptr);
     std::string ansi(length, '\0');
     ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), int(wide.size()), ansi.data(), length,
                           nullptr, nullptr);

@@ -31,7 +31,7 @@ using UniqueMemoryDc = UniqueResource<MemoryDcTraits>;
 
 // A device context from GetDC/GetWindowDC, given back with ReleaseDC.
 class WindowDc {
-public:
+  public:
     explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
     ~WindowDc() {
         if (dc_) ::ReleaseDC(window_, dc_);
@@ -40,7 +40,7 @@ public:
     WindowDc& operator=(const WindowDc&) = delete;
     HDC get() const { return dc_; }
 
-private:
+  private:
     HWND window_;
     HDC dc_;
 };

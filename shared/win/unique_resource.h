@@ -8,7 +8,7 @@ namespace shared::win {
 
 template <typename Traits>
 class UniqueResource {
-public:
+  public:
     using Value = typename Traits::Value;
 
     UniqueResource() = default;
@@ -38,7 +38,7 @@ public:
         return &value_;
     }
 
-private:
+  private:
     Value value_ = Traits::Invalid();
 };
 

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto decoded = shared::Base64Decode(text);
     if (decoded && shared::Base64Encode(decoded->data(), decoded->size()) != text) std::abort();
     auto again = shared::Base64Decode(shared::Base64Encode(data, size));
-    if (!again || again->size() != size ||
-        !std::equal(again->begin(), again->end(), data)) {
+    if (!again || again->size() != size || !std::equal(again->begin(), again->end(), data)) {
         std::abort();
     }
     return 0;

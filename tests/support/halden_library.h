@@ -14,7 +14,7 @@ namespace test_support {
 std::wstring BinFolder();  // folder of the running test executable, with "\"
 
 class HaldenLibrary {
-public:
+  public:
     HaldenLibrary();
     HMODULE module() const { return module_.get(); }
 
@@ -25,7 +25,7 @@ public:
         return reinterpret_cast<Signature*>(reinterpret_cast<void*>(proc));
     }
 
-private:
+  private:
     shared::win::UniqueModule module_;
 };
 

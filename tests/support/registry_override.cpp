@@ -56,7 +56,8 @@ RegistryValueOverride::~RegistryValueOverride() {
 
 void RegistryValueOverride::SetString(const std::wstring& value) {
     auto key = OpenOrCreate(root_, subKey_, view_);
-    ::RegSetValueExW(key.get(), name_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    ::RegSetValueExW(key.get(), name_.c_str(), 0, REG_SZ,
+                     reinterpret_cast<const BYTE*>(value.c_str()),
                      DWORD((value.size() + 1) * sizeof(wchar_t)));
 }
 

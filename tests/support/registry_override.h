@@ -12,7 +12,7 @@
 namespace test_support {
 
 class RegistryValueOverride {
-public:
+  public:
     RegistryValueOverride(HKEY root, std::wstring subKey, std::wstring name, REGSAM view = 0);
     ~RegistryValueOverride();
     RegistryValueOverride(const RegistryValueOverride&) = delete;
@@ -23,7 +23,7 @@ public:
     void SetBytes(DWORD type, const std::string& bytes);
     void Delete();
 
-private:
+  private:
     struct Saved {
         DWORD type;
         std::vector<BYTE> data;

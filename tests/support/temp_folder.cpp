@@ -19,7 +19,9 @@ TempFolder::TempFolder() {
     if (!::CreateDirectoryW(path_.c_str(), nullptr)) throw std::runtime_error("no temp folder");
 }
 
-TempFolder::~TempFolder() { RemoveTree(path_); }
+TempFolder::~TempFolder() {
+    RemoveTree(path_);
+}
 
 void TempFolder::WriteFile(const std::wstring& relative, const std::string& bytes) const {
     std::wstring full = path_ + relative;
@@ -36,7 +38,8 @@ void TempFolder::WriteFile(const std::wstring& relative, const std::string& byte
 
 std::string TempFolder::ReadFile(const std::wstring& relative) const {
     shared::win::UniqueHandle file(::CreateFileW((path_ + relative).c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                                 nullptr));
     if (!file) throw std::runtime_error("cannot read test file");
     std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
     DWORD read = 0;

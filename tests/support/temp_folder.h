@@ -7,7 +7,7 @@
 namespace test_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -21,7 +21,7 @@ public:
     std::string ReadFile(const std::wstring& relative) const;
     bool Exists(const std::wstring& relative) const;
 
-private:
+  private:
     std::wstring path_;
 };
 

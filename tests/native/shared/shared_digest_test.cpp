@@ -58,8 +58,13 @@ TEST(Md5, TwoInputRulesDigestDifferentBytes) {
 
 TEST(Base64, EncodesWithPaddingAndNoLineBreaks) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},        {"f", "Zg=="},       {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\xfb\xff\xfe", 3), "+//+"},
     };
     for (const auto& [plain, encoded] : cases) {

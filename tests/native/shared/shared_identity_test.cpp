@@ -13,8 +13,8 @@ using shared::ComputerIdConstants;
 TEST(ComputerId, SubstitutionIsAPermutationOfHexDigits) {
     std::set<char> seen(std::begin(ComputerIdConstants::kSubstitution),
                         std::begin(ComputerIdConstants::kSubstitution) + 16);
-    EXPECT_EQ(seen, std::set<char>({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B',
-                                    'C', 'D', 'E', 'F'}));
+    EXPECT_EQ(seen, std::set<char>({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C',
+                                    'D', 'E', 'F'}));
 }
 
 TEST(ComputerId, MachineGuidIsUpperCasedThenSubstituted) {
@@ -36,7 +36,8 @@ TEST(ComputerId, VolumeFallbackFormat) {
     const std::uint32_t serial = 0x12345678;
     char expected[16];
     std::snprintf(expected, sizeof expected, "%08X%04X",
-                  unsigned(serial ^ ComputerIdConstants::kSerialXor), unsigned((serial >> 1) & 0xFFFF));
+                  unsigned(serial ^ ComputerIdConstants::kSerialXor),
+                  unsigned((serial >> 1) & 0xFFFF));
     EXPECT_EQ(shared::ComputerIdFromVolumeSerial(serial), expected);
     EXPECT_EQ(shared::ComputerIdFromVolumeSerial(serial).size(), 12u);
     // Without a readable serial every machine gets the default's form.

@@ -17,13 +17,12 @@ namespace {
 using GetComputerIdFn = const char* __stdcall();
 
 class ComputerIdTest : public ::testing::Test {
-protected:
+  protected:
     std::string Call() { return halden_.Export<GetComputerIdFn>("GetComputerId")(); }
 
     test_support::HaldenLibrary halden_;
-    test_support::RegistryValueOverride guid_{HKEY_LOCAL_MACHINE,
-                                              L"SOFTWARE\\Microsoft\\Cryptography",
-                                              L"MachineGuid", KEY_WOW64_64KEY};
+    test_support::RegistryValueOverride guid_{
+        HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid", KEY_WOW64_64KEY};
 };
 
 TEST_F(ComputerIdTest, MachineGuidIsScrambledWithHyphensKept) {
@@ -44,9 +43,8 @@ TEST_F(ComputerIdTest, LowerAndUpperCaseGuidGiveTheSameIdentifier) {
 
 TEST_F(ComputerIdTest, ReadsThe64BitViewNotThe32BitOne) {
     guid_.SetString(L"11111111-2222-3333-4444-555555555555");
-    test_support::RegistryValueOverride view32(HKEY_LOCAL_MACHINE,
-                                               L"SOFTWARE\\Microsoft\\Cryptography",
-                                               L"MachineGuid", KEY_WOW64_32KEY);
+    test_support::RegistryValueOverride view32(
+        HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid", KEY_WOW64_32KEY);
     view32.SetString(L"99999999-8888-7777-6666-555555555555");
     EXPECT_EQ(Call(), shared::ComputerIdFromMachineGuid("11111111-2222-3333-4444-555555555555"));
 }
