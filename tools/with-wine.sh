@@ -38,7 +38,15 @@ WINEPREFIX="$prefix64" wineserver -f -p &
 server64=$!
 WINEPREFIX="$prefix32" wineserver -f -p &
 server32=$!
-trap 'kill $server64 $server32 2>/dev/null; wait $server64 $server32 2>/dev/null || true' EXIT INT TERM
+# Wine's own services (winedevice and friends) outlive a server that is only
+# killed, so first ask each server to end its clients, then end the server.
+finish() {
+    WINEPREFIX="$prefix64" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$prefix32" wineserver -k 2>/dev/null || true
+    kill $server64 $server32 2>/dev/null || true
+    wait $server64 $server32 2>/dev/null || true
+}
+trap finish EXIT INT TERM
 
 # Start Wine's own background services outside the command: otherwise they
 # inherit (and hold open) the output pipe of the first test that starts them.
