@@ -15,8 +15,8 @@ namespace {
 using halden::com::RegistrationScope;
 
 RegistrationScope ScopeOf(LPCWSTR commandLine) {
-    return commandLine && ::_wcsnicmp(commandLine, L"user", 4) == 0 ? RegistrationScope::kUser
-                                                                    : RegistrationScope::kMachine;
+    return commandLine && ::_wcsnicmp(commandLine, L"user", 4) == 0 ? RegistrationScope::User
+                                                                    : RegistrationScope::Machine;
 }
 
 }  // namespace
@@ -36,12 +36,12 @@ STDAPI DllCanUnloadNow() {
 
 STDAPI DllRegisterServer() {
     return halden::GuardExport<HRESULT>(
-        E_UNEXPECTED, [] { return halden::com::RegisterServer(RegistrationScope::kMachine); });
+        E_UNEXPECTED, [] { return halden::com::RegisterServer(RegistrationScope::Machine); });
 }
 
 STDAPI DllUnregisterServer() {
     return halden::GuardExport<HRESULT>(
-        E_UNEXPECTED, [] { return halden::com::UnregisterServer(RegistrationScope::kMachine); });
+        E_UNEXPECTED, [] { return halden::com::UnregisterServer(RegistrationScope::Machine); });
 }
 
 // "user" at the start of the command line (any case) registers for the

@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include "shared/com_registration_plan.h"
+
 namespace halden::com {
 
-enum class RegistrationScope { kMachine, kUser };
+using shared::RegistrationScope;
 
 // Both return the HRESULT of the first step that failed.
 HRESULT RegisterServer(RegistrationScope scope);

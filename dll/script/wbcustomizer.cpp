@@ -107,34 +107,21 @@ void CWBCustomizer::ReplaceWindowId(std::wstring_view id) {
 // --- IDispatch
 
 HRESULT CWBCustomizer::GetTypeInfoCount(UINT* count) {
-    if (!count) return E_POINTER;
-    *count = 1;
-    return S_OK;
+    return PageDispatch().GetTypeInfoCount(count);
 }
 
 HRESULT CWBCustomizer::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
-    if (!info) return E_POINTER;
-    *info = nullptr;
-    if (index != 0) return DISP_E_BADINDEX;
-    return InterfaceTypeInfo(info);
+    return PageDispatch().GetTypeInfo(index, info);
 }
 
 HRESULT CWBCustomizer::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    ComPtr<ITypeInfo> info;
-    HRESULT hr = InterfaceTypeInfo(info.receive());
-    if (FAILED(hr)) return hr;
-    return info->GetIDsOfNames(names, count, ids);
+    return PageDispatch().GetIDsOfNames(iid, names, count, ids);
 }
 
 HRESULT CWBCustomizer::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
                               VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    ComPtr<ITypeInfo> info;
-    HRESULT hr = InterfaceTypeInfo(info.receive());
-    if (FAILED(hr)) return hr;
-    return info->Invoke(static_cast<IWBCustomizer*>(this), member, flags, params, result, exception,
-                        argumentError);
+    return PageDispatch().Invoke(static_cast<IWBCustomizer*>(this), member, iid, flags, params,
+                                 result, exception, argumentError);
 }
 
 // --- IObjectSafety

@@ -1,12 +1,11 @@
-// The registry entries of the installer's own COM class, below a classes
-// root (HKLM\Software\Classes, or HKCU\Software\Classes for one user). The
-// type library is registered beside them by the system's own call.
+// The installer's own COM class as the registry knows it: a local server
+// (the installer executable) below a classes root (HKLM\Software\Classes, or
+// HKCU\Software\Classes for one user).
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "shared/com_registration_plan.h"
 
 namespace installer::app {
 
@@ -19,22 +18,18 @@ inline constexpr std::wstring_view kScriptProgId = L"Tarnwick.WBCustomizer.1";
 inline constexpr std::wstring_view kScriptIndependentProgId = L"Tarnwick.WBCustomizer";
 inline constexpr std::wstring_view kExecutableName = L"Tarnwick.exe";
 
-struct RegistryEntry {
-    std::wstring key;                   // relative to the classes root
-    std::wstring valueName;             // empty: the key's default value
-    std::optional<std::wstring> value;  // none: the key only
-    bool operator==(const RegistryEntry&) const = default;
+inline constexpr shared::ComClassIdentity kScriptServerClass{
+    .classId = kScriptClassId,
+    .className = kScriptClassName,
+    .progId = kScriptProgId,
+    .independentProgId = kScriptIndependentProgId,
+    .typeLibraryId = kTypeLibraryId,
+    .applicationId = kApplicationId,
+    .applicationName = L"Tarnwick",
+    .moduleFileName = kExecutableName,
+    .kind = shared::ServerKind::LocalServer,
+    .threadingModel = L"",
+    .programmable = false,
 };
-
-struct ServerRegistration {
-    std::vector<RegistryEntry> writes;  // in order, parents first
-    // Trees that unregistration deletes; the shared "CLSID" and "AppID" keys
-    // that hold them stay.
-    std::vector<std::wstring> removals;
-};
-
-// The executable's path is written in quotes, so that a path with blanks
-// cannot be read as a shorter program followed by arguments.
-ServerRegistration LocalServerRegistration(std::wstring_view executablePath);
 
 }  // namespace installer::app

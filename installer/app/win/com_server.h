@@ -7,9 +7,11 @@
 
 #include <string_view>
 
+#include "shared/com_registration_plan.h"
+
 namespace installer::app {
 
-enum class RegistrationScope { Machine, User };
+using shared::RegistrationScope;
 
 // Class, identifiers and type library below HKLM (or HKCU) Software\Classes.
 HRESULT RegisterScriptServer(RegistrationScope scope);

@@ -7,9 +7,13 @@
 
 #include "installer/app/web_address.h"
 #include "installer/app/win/app_module.h"
+#include "shared/win/class_factory.h"
 #include "shared/win/text.h"
 
 namespace installer::app {
+
+// The type library is the one embedded in the installer (TYPELIB resource 1).
+CWBCustomizer::CWBCustomizer() : dispatch_(AppModule(), IID_IWBCustomizer) {}
 
 shared::win::ComPtr<CWBCustomizer> CWBCustomizer::Create() {
     // The first reference is the one handed over.
@@ -46,52 +50,22 @@ ULONG CWBCustomizer::Release() {
     return left;
 }
 
-HRESULT CWBCustomizer::TypeInfo(shared::win::ComPtr<ITypeInfo>& info) {
-    if (!typeInfo_) {
-        shared::win::ComPtr<ITypeLib> library;
-        const std::wstring path = AppModulePath();
-        HRESULT hr = ::LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.receive());
-        if (FAILED(hr)) return hr;
-        hr = library->GetTypeInfoOfGuid(IID_IWBCustomizer, typeInfo_.receive());
-        if (FAILED(hr)) return hr;
-    }
-    info = typeInfo_;
-    return S_OK;
-}
-
 HRESULT CWBCustomizer::GetTypeInfoCount(UINT* count) {
-    if (!count) return E_POINTER;
-    *count = 1;
-    return S_OK;
+    return dispatch_.GetTypeInfoCount(count);
 }
 
 HRESULT CWBCustomizer::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
-    if (!info) return E_POINTER;
-    *info = nullptr;
-    if (index != 0) return DISP_E_BADINDEX;
-    shared::win::ComPtr<ITypeInfo> found;
-    const HRESULT hr = TypeInfo(found);
-    if (FAILED(hr)) return hr;
-    *info = found.Detach();
-    return S_OK;
+    return dispatch_.GetTypeInfo(index, info);
 }
 
 HRESULT CWBCustomizer::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    shared::win::ComPtr<ITypeInfo> info;
-    const HRESULT hr = TypeInfo(info);
-    if (FAILED(hr)) return hr;
-    return info->GetIDsOfNames(names, count, ids);
+    return dispatch_.GetIDsOfNames(iid, names, count, ids);
 }
 
 HRESULT CWBCustomizer::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
                               VARIANT* result, EXCEPINFO* exception, UINT* argumentError) {
-    if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    shared::win::ComPtr<ITypeInfo> info;
-    const HRESULT hr = TypeInfo(info);
-    if (FAILED(hr)) return hr;
-    return info->Invoke(static_cast<IWBCustomizer*>(this), member, flags, params, result, exception,
-                        argumentError);
+    return dispatch_.Invoke(static_cast<IWBCustomizer*>(this), member, iid, flags, params, result,
+                            exception, argumentError);
 }
 
 HRESULT CWBCustomizer::Test() {
@@ -136,34 +110,9 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
     return S_OK;
 }
 
-namespace {
-
-class ScriptObjectClassFactory final : public IClassFactory {
-  public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *out = static_cast<IClassFactory*>(this);
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    // Static: lives as long as the process.
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
-    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-        return CWBCustomizer::CreateInstance(outer, iid, out);
-    }
-    // The server's life is the installer run, not the objects' clients.
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
-
-}  // namespace
-
 IClassFactory* ScriptObjectFactory() {
-    static ScriptObjectClassFactory factory;
+    // The server's life is the installer run, not the objects' clients.
+    static shared::win::ProcessClassFactory<CWBCustomizer, shared::win::IgnoredServerLock> factory;
     return &factory;
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "shared/win/com_ptr.h"
+#include "shared/win/type_info_dispatch.h"
 #include "tarnwick/Tarnwick_h.h"
 
 namespace installer::app {
@@ -51,13 +52,12 @@ class CWBCustomizer final : public IWBCustomizer {
     HRESULT STDMETHODCALLTYPE OpenURL(BSTR url, LONG* result) override;
 
   private:
-    CWBCustomizer() = default;
+    CWBCustomizer();
     ~CWBCustomizer() = default;
-    HRESULT TypeInfo(shared::win::ComPtr<ITypeInfo>& info);
 
     std::atomic<ULONG> references_{1};
     HWND owner_ = nullptr;
-    shared::win::ComPtr<ITypeInfo> typeInfo_;
+    shared::win::TypeInfoDispatch dispatch_;
 };
 
 // The factory the local server registers for the class; it lives as long as

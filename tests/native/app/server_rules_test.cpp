@@ -8,6 +8,9 @@
 namespace {
 
 using namespace installer::app;
+using shared::RegistryEntry;
+using shared::ServerRegistration;
+using shared::ServerRegistrationFor;
 
 TEST(ServerSwitches, WholeWordsAfterADashOrSlash) {
     const struct {
@@ -42,7 +45,7 @@ TEST(ServerSwitches, WholeWordsAfterADashOrSlash) {
 
 TEST(ServerRegistration, LocalServerIsTheQuotedExecutable) {
     const ServerRegistration plan =
-        LocalServerRegistration(L"C:\\Program Files\\Pkg\\Tarnwick.exe");
+        ServerRegistrationFor(kScriptServerClass, L"C:\\Program Files\\Pkg\\Tarnwick.exe");
     const std::wstring classKey = L"CLSID\\" + std::wstring(kScriptClassId);
     const auto value = [&](const std::wstring& key, const std::wstring& name = L"") {
         for (const RegistryEntry& entry : plan.writes) {
@@ -60,7 +63,7 @@ TEST(ServerRegistration, LocalServerIsTheQuotedExecutable) {
 }
 
 TEST(ServerRegistration, RemovalCoversEveryWrittenTreeButTheSharedRoots) {
-    const ServerRegistration plan = LocalServerRegistration(L"C:\\Tarnwick.exe");
+    const ServerRegistration plan = ServerRegistrationFor(kScriptServerClass, L"C:\\Tarnwick.exe");
     for (const RegistryEntry& entry : plan.writes) {
         const bool removed =
             std::any_of(plan.removals.begin(), plan.removals.end(), [&](const std::wstring& tree) {
