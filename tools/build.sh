@@ -8,6 +8,9 @@ cd "$root"
 # checkouts of work can build side by side without sharing outputs.
 out=${TRADER_BUILD:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
+# Compilers of this size want memory more than cores: more jobs than this
+# only risk the build being killed.
+[ "$jobs" -gt 8 ] && jobs=8
 
 configure() {  # dir, extra args...
     dir=$1; shift
