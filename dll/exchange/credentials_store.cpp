@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "dll/exchange/data_protection.h"
-#include "dll/exchange/file_bytes.h"
+#include "dll/exchange/config_files.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dll/exchange/file_bytes.h"
+#include "dll/exchange/config_files.h"
 #include "dll/exchange/path_rules.h"
 #include "shared/win/text.h"
 

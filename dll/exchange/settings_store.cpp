@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "dll/exchange/file_bytes.h"
+#include "dll/exchange/config_files.h"
 #include "dll/exchange/path_rules.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"

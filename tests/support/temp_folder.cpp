@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "shared/win/file_bytes.h"
 #include "shared/win/unique_handle.h"
 
 namespace test_support {
@@ -25,27 +26,15 @@ TempFolder::~TempFolder() {
 
 void TempFolder::WriteFile(const std::wstring& relative, const std::string& bytes) const {
     std::wstring full = path_ + relative;
-    for (std::size_t slash = full.find(L'\\', path_.size()); slash != std::wstring::npos;
-         slash = full.find(L'\\', slash + 1)) {
-        ::CreateDirectoryW(full.substr(0, slash).c_str(), nullptr);
-    }
-    shared::win::UniqueHandle file(::CreateFileW(full.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw std::runtime_error("cannot write test file");
-    DWORD written = 0;
-    ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    shared::win::CreateParentFolders(full);
+    if (!shared::win::ReplaceFileBytes(full, bytes))
+        throw std::runtime_error("cannot write test file");
 }
 
 std::string TempFolder::ReadFile(const std::wstring& relative) const {
-    shared::win::UniqueHandle file(::CreateFileW((path_ + relative).c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                                 nullptr));
-    if (!file) throw std::runtime_error("cannot read test file");
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
+    auto bytes = shared::win::ReadFileBytes(path_ + relative, FILE_SHARE_READ);
+    if (!bytes) throw std::runtime_error("cannot read test file");
+    return *bytes;
 }
 
 bool TempFolder::Exists(const std::wstring& relative) const {

@@ -1,3 +1,4 @@
+#include "shared/win/file_bytes.h"
 #include "tools/terminal/folder_setup.h"
 
 #include <windows.h>
@@ -6,21 +7,13 @@
 
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_handle.h"
 #include "tools/terminal/folder_files.h"
 
 namespace standin {
 namespace {
 
 void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                                 nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                                 nullptr));
-    if (!file) throw std::runtime_error("cannot write a terminal file");
-    DWORD written = 0;
-    if (!bytes.empty() &&
-        (!::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) ||
-         written != bytes.size())) {
+    if (!shared::win::ReplaceFileBytes(path, bytes, FILE_SHARE_READ)) {
         throw std::runtime_error("cannot write a terminal file");
     }
 }

@@ -1,4 +1,5 @@
 // What the terminal does with the commands and messages it receives.
+#include "shared/win/file_bytes.h"
 #include "tools/terminal/terminal_core.h"
 
 #include <windows.h>
@@ -28,15 +29,7 @@ std::string Hex(const void* handle) {
 }
 
 std::string ReadWholeFile(const std::wstring& path) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                 OPEN_EXISTING, 0, nullptr));
-    if (!file) return {};
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
+    return shared::win::ReadFileBytes(path).value_or("");
 }
 
 std::string WithoutExtension(const std::wstring& name) {

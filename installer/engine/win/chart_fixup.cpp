@@ -4,6 +4,7 @@
 
 #include "installer/engine/chart_fixup_rules.h"
 #include "installer/engine/win/copy_paths.h"
+#include "shared/win/file_bytes.h"
 #include "shared/win/unique_handle.h"
 
 namespace installer::engine {
@@ -17,27 +18,13 @@ UniqueHandle OpenForReading(const std::wstring& path, DWORD share) {
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+using shared::win::kShareReadWrite;
 
 // Profile and chart files are small; anything this large is no such file.
-constexpr LONGLONG kLargestTextFile = 64 * 1024 * 1024;
+constexpr std::uint64_t kLargestTextFile = 64 * 1024 * 1024;
 
-// The whole file, or nothing when it cannot be opened or read completely.
 std::optional<std::string> ReadWholeFile(const std::wstring& path, DWORD share) {
-    UniqueHandle file = OpenForReading(path, share);
-    if (!file) return std::nullopt;
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestTextFile) {
-        return std::nullopt;
-    }
-    std::string bytes(std::size_t(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!bytes.empty() &&
-        (!::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr) ||
-         read != bytes.size())) {
-        return std::nullopt;
-    }
-    return bytes;
+    return shared::win::ReadFileBytes(path, share, kLargestTextFile);
 }
 
 bool IsFolder(const std::wstring& path) {

@@ -1,3 +1,4 @@
+#include "shared/win/file_bytes.h"
 #include "tests/win/app/installer_process.h"
 
 #include <shlobj.h>
@@ -27,27 +28,14 @@ std::wstring WithoutSlash(std::wstring folder) {
 namespace {
 
 void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
-    for (std::size_t slash = path.find(L'\\', 3); slash != std::wstring::npos;
-         slash = path.find(L'\\', slash + 1)) {
-        ::CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
+    shared::win::CreateParentFolders(path);
+    if (!shared::win::ReplaceFileBytes(path, bytes)) {
+        throw std::runtime_error("cannot write " + Narrow(path));
     }
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw std::runtime_error("cannot write " + Narrow(path));
-    DWORD written = 0;
-    ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
 }
 
 std::string ReadWholeFile(const std::wstring& path) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                 OPEN_EXISTING, 0, nullptr));
-    if (!file) return {};
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
+    return shared::win::ReadFileBytes(path).value_or("");
 }
 
 void CopyProgram(const wchar_t* name, const std::wstring& folder) {

@@ -1,3 +1,4 @@
+#include "shared/win/file_bytes.h"
 #include "tests/win/exchange/terminal_fixture.h"
 
 #include <stdexcept>
@@ -75,22 +76,13 @@ void ConfigFolder::SetLastWrite(const std::wstring& name, LONGLONG secondsFromNo
 }
 
 std::string ReadWholeFile(const std::wstring& path) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                 nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file) throw std::runtime_error("cannot read file");
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
+    auto bytes = shared::win::ReadFileBytes(path, FILE_SHARE_READ);
+    if (!bytes) throw std::runtime_error("cannot read file");
+    return *bytes;
 }
 
 void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw std::runtime_error("cannot write file");
-    DWORD written = 0;
-    ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    if (!shared::win::ReplaceFileBytes(path, bytes)) throw std::runtime_error("cannot write file");
 }
 
 }  // namespace exchange_test

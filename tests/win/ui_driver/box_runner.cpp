@@ -34,7 +34,7 @@ ModalOnThread::ModalOnThread(std::function<int()> show) : future_(result_.get_fu
     });
 }
 
-ModalOnThread::ModalOnThread(BoxSpec box, bool withOwner)
+ModalOnThread::ModalOnThread(BoxRequest box, bool withOwner)
     : ModalOnThread([this, box = std::move(box), withOwner] {
           shared::win::UniqueHwnd owner;
           if (withOwner) {
@@ -58,7 +58,7 @@ int ModalOnThread::Result(std::chrono::milliseconds timeout) {
     return kClosed;
 }
 
-ChildBoxes::ChildBoxes(const std::vector<BoxSpec>& boxes) {
+ChildBoxes::ChildBoxes(const std::vector<BoxRequest>& boxes) {
     std::wstring command = Quoted(test_support::BinFolder() + L"ui_driver_box_helper.exe");
     for (const auto& box : boxes) {
         wchar_t flags[16];

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 // Closes every window of a thread the way a user backs out of it.
 void CloseThreadWindows(DWORD threadId);
 
-struct BoxSpec {
+struct BoxRequest {
     UINT flags;
     std::wstring caption;
     std::wstring text;
@@ -34,7 +34,7 @@ class ModalOnThread {
     explicit ModalOnThread(std::function<int()> show);
     // A message box; withOwner: the thread first makes a top-level window of
     // its own and gives it to the box as owner.
-    explicit ModalOnThread(BoxSpec box, bool withOwner = false);
+    explicit ModalOnThread(BoxRequest box, bool withOwner = false);
     ~ModalOnThread();
     ModalOnThread(const ModalOnThread&) = delete;
     ModalOnThread& operator=(const ModalOnThread&) = delete;
@@ -56,7 +56,7 @@ class ModalOnThread {
 
 class ChildBoxes {
   public:
-    explicit ChildBoxes(const std::vector<BoxSpec>& boxes);
+    explicit ChildBoxes(const std::vector<BoxRequest>& boxes);
     ~ChildBoxes();  // ends the child if it still runs
     ChildBoxes(const ChildBoxes&) = delete;
     ChildBoxes& operator=(const ChildBoxes&) = delete;

@@ -12,7 +12,7 @@ using test_support::Answer;
 using test_support::IconKind;
 using test_support::PressMethod;
 using test_support::UiDriver;
-using ui_driver_test::BoxSpec;
+using ui_driver_test::BoxRequest;
 using ui_driver_test::ChildBoxes;
 using ui_driver_test::ModalOnThread;
 
@@ -116,7 +116,7 @@ TEST_P(MessageBoxTest, IsReadAndAnswered) {
     const auto& [box, shower] = GetParam();
     const std::wstring caption = L"Box " + std::wstring(box.name, box.name + strlen(box.name));
     const std::wstring text = L"Line one of the message\nand line two";
-    const BoxSpec spec{box.flags, caption, text};
+    const BoxRequest request{box.flags, caption, text};
     const bool unexpected = box.name == std::string("UnansweredIsDismissed");
 
     test_support::DialogScript script;
@@ -125,9 +125,9 @@ TEST_P(MessageBoxTest, IsReadAndAnswered) {
     std::optional<ChildBoxes> child;
     DWORD processId = ::GetCurrentProcessId();
     if (shower == Shower::ThisProcess) {
-        here.emplace(spec);
+        here.emplace(request);
     } else {
-        child.emplace(std::vector<BoxSpec>{spec});
+        child.emplace(std::vector<BoxRequest>{request});
         processId = child->processId();
     }
     UiDriver driver(processId, std::move(script), {.press = box.press});

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 using test_support::Answer;
 using test_support::DialogScript;
 using test_support::UiDriver;
-using ui_driver_test::BoxSpec;
+using ui_driver_test::BoxRequest;
 using ui_driver_test::ChildBoxes;
 using ui_driver_test::ModalOnThread;
 
@@ -67,7 +67,7 @@ TEST(DialogScriptAnswerTest, UnknownButtonCaptionIsAProblemAndTheBoxIsDismissed)
     DialogScript script;
     script.Expect({.caption = L"Ask"}, Answer::ButtonText(L"Maybe"));
     UiDriver driver(::GetCurrentProcessId(), std::move(script));
-    ModalOnThread box(BoxSpec{MB_OKCANCEL, L"Ask", L"text"});
+    ModalOnThread box(BoxRequest{MB_OKCANCEL, L"Ask", L"text"});
     EXPECT_EQ(box.Result(), IDCANCEL);
     const auto problems = driver.Problems();
     ASSERT_EQ(problems.size(), 1u);
@@ -76,7 +76,7 @@ TEST(DialogScriptAnswerTest, UnknownButtonCaptionIsAProblemAndTheBoxIsDismissed)
 
 TEST(DialogScriptAnswerTest, LeftBoxWaitsForTheTestToAnswer) {
     UiDriver driver(::GetCurrentProcessId(), {.unexpected = Answer::Leave()});
-    ModalOnThread box(BoxSpec{MB_OKCANCEL, L"Left", L"text"});
+    ModalOnThread box(BoxRequest{MB_OKCANCEL, L"Left", L"text"});
     const auto record = driver.WaitForDialog({.caption = L"Left"}, 5s);
     ASSERT_TRUE(record) << driver.Report();
     EXPECT_EQ(record->pressed, std::nullopt);
@@ -90,7 +90,7 @@ TEST(DialogScriptAnswerTest, LeftBoxWaitsForTheTestToAnswer) {
 TEST(DialogScriptAnswerTest, ExpectationAddedWhileWatchingTakesALaterBox) {
     UiDriver driver;
     driver.Expect({.textContains = L"later"}, Answer::Button(IDRETRY));
-    ModalOnThread box(BoxSpec{MB_RETRYCANCEL, L"Late", L"shown later"});
+    ModalOnThread box(BoxRequest{MB_RETRYCANCEL, L"Late", L"shown later"});
     EXPECT_EQ(box.Result(), IDRETRY);
     EXPECT_TRUE(driver.WaitForExpectations(1s));
 }

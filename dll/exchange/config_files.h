@@ -1,9 +1,12 @@
-// Whole-file reads and writes for the small files this area keeps.
+// Where this area keeps its small files; they are read and written with
+// shared/win/file_bytes.h.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "shared/win/file_bytes.h"
 
 namespace halden::exchange {
 
@@ -14,11 +17,7 @@ std::optional<std::wstring> TerminalFolder();
 // terminal folder + "\config\" + fileName.
 std::optional<std::wstring> ConfigFilePath(std::wstring_view fileName);
 
-// Every byte of an existing file, opened so that others may still read and
-// write it; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::wstring& path);
-
-// Creates or replaces the file, unshared while it is written.
-bool ReplaceFileBytes(const std::wstring& path, std::string_view bytes);
+using shared::win::ReadFileBytes;
+using shared::win::ReplaceFileBytes;
 
 }  // namespace halden::exchange
