@@ -6,9 +6,9 @@
 #include <mutex>
 
 #include "dll/core/code_module.h"
+#include "shared/win/file_bytes.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_handle.h"
 
 namespace halden {
 namespace {
@@ -19,20 +19,8 @@ constexpr DWORD kMaxFileSize = 1 << 20;
 std::string ReadSettingsFile() {
     std::wstring path = SettingsFilePath();
     if (path.empty()) return {};
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return {};
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxFileSize) return {};
-    std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!text.empty() &&
-        !::ReadFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) {
-        return {};
-    }
-    text.resize(read);
-    return text;
+    return shared::win::ReadFileBytes(path, shared::win::kShareReadWrite, kMaxFileSize)
+        .value_or("");
 }
 
 struct SettingsStore {

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/win/unique_local.h"
+#include "shared/win/file_bytes.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_handle.h"
 #include "tools/terminal/command_line.h"
 #include "tools/terminal/folder_setup.h"
 #include "tools/terminal/program_runner.h"
@@ -33,24 +34,14 @@ enum ExitCode {
 std::vector<std::string> Arguments() {
     int count = 0;
     LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    shared::win::UniqueLocalMemory owner(words);
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i) arguments.push_back(shared::win::WideToUtf8(words[i]));
-    ::LocalFree(words);
     return arguments;
 }
 
 std::optional<std::string> ReadFileText(const std::string& path) {
-    shared::win::UniqueHandle file(::CreateFileW(shared::win::Utf8ToWide(path).c_str(),
-                                                 GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                 OPEN_EXISTING, 0, nullptr));
-    if (!file) return std::nullopt;
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    if (!::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr)) {
-        return std::nullopt;
-    }
-    bytes.resize(read);
-    return bytes;
+    return shared::win::ReadFileBytes(shared::win::Utf8ToWide(path), FILE_SHARE_READ);
 }
 
 bool FileExists(const std::string& path) {

@@ -29,6 +29,21 @@ bool IsTickMessage(UINT message) {
     return message == kTickMessage;
 }
 
+// The terminal's own messages that a chart and its frame answer alike: the
+// internal message and the tick that follows a force tick.
+bool AnswerChartMessage(TerminalCore& core, HWND window, UINT message, WPARAM wParam,
+                        LPARAM lParam) {
+    if (message == core.internalMessage && message != 0) {
+        core.OnInternalMessage(window, wParam, lParam);
+        return true;
+    }
+    if (IsTickMessage(message)) {
+        core.OnTickMessage(window, wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 LRESULT CALLBACK TerminalCore::MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -71,14 +86,7 @@ LRESULT CALLBACK TerminalCore::FrameProc(HWND window, UINT message, WPARAM wPara
     auto fallback = [&] { return ::DefMDIChildProcW(window, message, wParam, lParam); };
     if (!core) return fallback();
     return Guarded(0, [&]() -> LRESULT {
-        if (message == core->internalMessage && message != 0) {
-            core->OnInternalMessage(window, wParam, lParam);
-            return 0;
-        }
-        if (IsTickMessage(message)) {
-            core->OnTickMessage(window, wParam, lParam);
-            return 0;
-        }
+        if (AnswerChartMessage(*core, window, message, wParam, lParam)) return 0;
         switch (message) {
             case WM_CREATE: {
                 RECT client;
@@ -123,14 +131,7 @@ LRESULT CALLBACK TerminalCore::ChartProc(HWND window, UINT message, WPARAM wPara
     auto fallback = [&] { return ::DefWindowProcW(window, message, wParam, lParam); };
     if (!core) return fallback();
     return Guarded(0, [&]() -> LRESULT {
-        if (message == core->internalMessage && message != 0) {
-            core->OnInternalMessage(window, wParam, lParam);
-            return 0;
-        }
-        if (IsTickMessage(message)) {
-            core->OnTickMessage(window, wParam, lParam);
-            return 0;
-        }
+        if (AnswerChartMessage(*core, window, message, wParam, lParam)) return 0;
         switch (message) {
             case WM_ERASEBKGND:
                 return 1;  // painting covers every pixel

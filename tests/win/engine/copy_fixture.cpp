@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "installer/engine/win/install_into_copy.h"
+#include "shared/win/file_bytes.h"
 #include "shared/md5.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_handle.h"
 
 namespace engine_test {
 namespace {
@@ -99,23 +99,13 @@ std::string CopyCase::CopyFolder() const {
 }
 
 std::optional<std::string> ReadFileAt(const std::wstring& path) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                 OPEN_EXISTING, 0, nullptr));
-    if (!file) return std::nullopt;
-    std::string bytes(::GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ::ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
+    return shared::win::ReadFileBytes(path);
 }
 
 void WriteFileAt(const std::wstring& path, const std::string& bytes) {
-    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw std::runtime_error("cannot write test file");
-    DWORD written = 0;
-    ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    if (!shared::win::ReplaceFileBytes(path, bytes)) {
+        throw std::runtime_error("cannot write test file");
+    }
 }
 
 std::wstring ProfileValue(const std::wstring& file, const wchar_t* section, const wchar_t* key) {
