@@ -11,6 +11,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Compilers of this size want memory more than cores: more jobs than this
 # only risk the build being killed.
 [ "$jobs" -gt 8 ] && jobs=8
+# TRADER_JOBS caps it further, for several builds side by side.
+jobs=${TRADER_JOBS:-$jobs}
 
 configure() {  # dir, extra args...
     dir=$1; shift
