@@ -3,7 +3,7 @@
 // anywhere; the panel and advert code read them from here.
 #pragma once
 
-#include "dll/core/settings.h"
+#include "dll/core/settings_text.h"
 
 namespace halden {
 

@@ -1,7 +1,7 @@
 #include "dll/exchange/store_window.h"
 
-#include "dll/core/process_state.h"
-#include "dll/core/terminal_windows.h"
+#include "dll/core/win/process_state.h"
+#include "dll/core/win/terminal_windows.h"
 
 namespace halden::exchange {
 

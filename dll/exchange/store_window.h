@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "dll/core/process_lock.h"
+#include "dll/core/win/process_lock.h"
 
 namespace halden::exchange {
 

@@ -1,6 +1,6 @@
 #include "dll/script/class_factory.h"
 
-#include "dll/core/server_module.h"
+#include "dll/core/win/server_module.h"
 #include "dll/script/wbcustomizer.h"
 #include "shared/win/class_factory.h"
 

@@ -6,7 +6,7 @@
 
 #include "dll/core/export_guard.h"
 #include "dll/script/class_factory.h"
-#include "dll/core/server_module.h"
+#include "dll/core/win/server_module.h"
 #include "dll/script/com_registration.h"
 #include "dll/script/script_interface.h"
 

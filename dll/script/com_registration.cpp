@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dll/core/code_module.h"
+#include "dll/core/win/code_module.h"
 #include "dll/script/registration_plan.h"
 #include "shared/win/com_server_registry.h"
 #include "shared/win/system_facts.h"

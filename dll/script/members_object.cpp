@@ -2,7 +2,7 @@
 // process, and creation of the classes a deployment permits.
 #include <algorithm>
 
-#include "dll/core/settings.h"
+#include "dll/core/win/settings.h"
 #include "dll/script/script_member.h"
 #include "dll/script/script_settings.h"
 #include "dll/script/wbcustomizer.h"

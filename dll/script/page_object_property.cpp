@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "dll/core/property_names.h"
-#include "dll/core/window_properties.h"
+#include "dll/core/win/window_properties.h"
 
 namespace halden::script {
 namespace {

@@ -1,6 +1,6 @@
 #include "dll/script/script_type_info.h"
 
-#include "dll/core/code_module.h"
+#include "dll/core/win/code_module.h"
 #include "dll/script/script_interface.h"
 
 namespace halden::script {

@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "dll/core/settings.h"
-#include "dll/core/server_module.h"
+#include "dll/core/win/settings.h"
+#include "dll/core/win/server_module.h"
 #include "dll/script/script_settings.h"
 #include "dll/script/script_type_info.h"
 #include "shared/doc_host_rules.h"

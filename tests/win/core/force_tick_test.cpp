@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "dll/core/terminal_messages.h"
-#include "dll/core/window_subclass.h"
+#include "dll/core/win/terminal_messages.h"
+#include "dll/core/win/window_subclass.h"
 #include "tests/win/core/message_recorder.h"
 #include "tests/win/core/subclass_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dll/core/library_pin.h"
+#include "dll/core/win/library_pin.h"
 #include "tests/support/halden_library.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "dll/core/window_subclass.h"
+#include "dll/core/win/window_subclass.h"
 
 namespace core_test {
 namespace {

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include "dll/core/terminal_mode.h"
-#include "dll/core/terminal_windows.h"
-#include "dll/core/window_subclass.h"
-#include "dll/core/window_text.h"
+#include "dll/core/win/terminal_windows.h"
+#include "dll/core/win/window_subclass.h"
+#include "dll/core/win/window_text.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/core/message_recorder.h"
 #include "tests/win/core/subclass_fixture.h"

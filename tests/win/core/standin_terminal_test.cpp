@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "dll/core/terminal_messages.h"
-#include "dll/core/terminal_windows.h"
+#include "dll/core/win/terminal_messages.h"
+#include "dll/core/win/terminal_windows.h"
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
 #include "tests/support/temp_folder.h"

@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "dll/core/property_names.h"
-#include "dll/core/terminal_windows.h"
-#include "dll/core/window_properties.h"
+#include "dll/core/win/terminal_windows.h"
+#include "dll/core/win/window_properties.h"
 #include "tests/win/core/terminal_window_tree.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "dll/core/property_names.h"
-#include "dll/core/window_properties.h"
+#include "dll/core/win/window_properties.h"
 #include "tests/win/core/subclass_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "dll/core/property_names.h"
-#include "dll/core/window_properties.h"
-#include "dll/core/window_subclass.h"
+#include "dll/core/win/window_properties.h"
+#include "dll/core/win/window_subclass.h"
 #include "tests/win/core/message_recorder.h"
 #include "tests/win/core/subclass_fixture.h"
 

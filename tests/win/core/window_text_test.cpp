@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "dll/core/window_text.h"
+#include "dll/core/win/window_text.h"
 #include "tests/win/core/subclass_fixture.h"
 
 namespace {

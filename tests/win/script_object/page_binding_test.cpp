@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dll/core/settings.h"
+#include "dll/core/win/settings.h"
 #include "dll/script/wbcustomizer.h"
 #include "tests/win/script_object/fake_browser.h"
 #include "tests/win/script_object/page_object.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "dll/core/property_names.h"
-#include "dll/core/server_module.h"
+#include "dll/core/win/server_module.h"
 #include "dll/script/page_object_property.h"
 #include "shared/win/unique_hwnd.h"
 #include "tests/win/script_object/page_object.h"

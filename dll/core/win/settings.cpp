@@ -1,11 +1,11 @@
-#include "dll/core/settings.h"
+#include "dll/core/win/settings.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <mutex>
 
-#include "dll/core/code_module.h"
+#include "dll/core/win/code_module.h"
 #include "shared/win/file_bytes.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"

@@ -1,4 +1,4 @@
-#include "dll/core/server_module.h"
+#include "dll/core/win/server_module.h"
 
 namespace halden {
 

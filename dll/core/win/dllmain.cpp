@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "dll/core/process_attach.h"
+#include "dll/core/win/process_attach.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     switch (reason) {

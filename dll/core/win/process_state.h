@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstddef>
 
-#include "dll/core/process_lock.h"
+#include "dll/core/win/process_lock.h"
 
 namespace halden {
 

@@ -1,4 +1,4 @@
-#include "dll/core/chart_marker_classes.h"
+#include "dll/core/win/chart_marker_classes.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "dll/core/library_pin.h"
+#include "dll/core/win/library_pin.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "dll/core/process_state.h"
+#include "dll/core/win/process_state.h"
 
 namespace halden {
 namespace {

@@ -1,4 +1,4 @@
-#include "dll/core/terminal_messages.h"
+#include "dll/core/win/terminal_messages.h"
 
 #include <atomic>
 

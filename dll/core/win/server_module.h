@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "dll/core/process_lock.h"
+#include "dll/core/win/process_lock.h"
 
 namespace halden {
 

@@ -1,11 +1,11 @@
-#include "dll/core/process_attach.h"
+#include "dll/core/win/process_attach.h"
 
 #include <commctrl.h>
 
-#include "dll/core/chart_marker_classes.h"
-#include "dll/core/library_pin.h"
-#include "dll/core/process_state.h"
-#include "dll/core/server_module.h"
+#include "dll/core/win/chart_marker_classes.h"
+#include "dll/core/win/library_pin.h"
+#include "dll/core/win/process_state.h"
+#include "dll/core/win/server_module.h"
 
 namespace halden {
 

@@ -1,4 +1,4 @@
-#include "dll/core/window_text.h"
+#include "dll/core/win/window_text.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "dll/core/export_guard.h"
 #include "dll/core/terminal_mode.h"
-#include "dll/core/terminal_windows.h"
+#include "dll/core/win/terminal_windows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dll/core/terminal_windows.h"
+#include "dll/core/win/terminal_windows.h"
 
 #include <atomic>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "dll/core/terminal_ids.h"
 #include "dll/core/terminal_mode.h"
 #include "dll/core/window_class_rules.h"
-#include "dll/core/window_properties.h"
+#include "dll/core/win/window_properties.h"
 
 namespace halden {
 namespace {

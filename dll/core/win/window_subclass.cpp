@@ -1,10 +1,10 @@
-#include "dll/core/window_subclass.h"
+#include "dll/core/win/window_subclass.h"
 
 #include <mutex>
 
 #include "dll/core/property_names.h"
 #include "dll/core/terminal_mode.h"
-#include "dll/core/window_properties.h"
+#include "dll/core/win/window_properties.h"
 
 namespace halden {
 namespace {
