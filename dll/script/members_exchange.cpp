@@ -4,7 +4,7 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "dll/exchange/page_members.h"
+#include "dll/exchange/win/page_members.h"
 #include "dll/script/script_member.h"
 #include "dll/script/wbcustomizer.h"
 

@@ -2,7 +2,7 @@
 
 #include "dll/core/language_rules.h"
 #include "dll/core/terminal_mode.h"
-#include "dll/exchange/global_properties.h"
+#include "dll/exchange/win/global_properties.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_hkey.h"

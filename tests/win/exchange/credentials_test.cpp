@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "dll/exchange/credentials_store.h"
-#include "dll/exchange/page_members.h"
+#include "dll/exchange/win/credentials_store.h"
+#include "dll/exchange/win/page_members.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_local.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dll/exchange/page_members.h"
+#include "dll/exchange/win/page_members.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_bstr.h"
 #include "tests/support/halden_library.h"

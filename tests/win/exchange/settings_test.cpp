@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dll/exchange/page_members.h"
+#include "dll/exchange/win/page_members.h"
 #include "dll/exchange/scramble_keys.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"

@@ -1,10 +1,10 @@
-#include "dll/exchange/ini_values.h"
+#include "dll/exchange/win/ini_values.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "dll/exchange/config_files.h"
+#include "dll/exchange/win/config_files.h"
 #include "dll/exchange/path_rules.h"
 #include "shared/win/text.h"
 

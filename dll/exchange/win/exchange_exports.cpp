@@ -4,8 +4,8 @@
 
 #include "dll/core/export_guard.h"
 #include "dll/core/export_results.h"
-#include "dll/exchange/global_properties.h"
-#include "dll/exchange/ini_values.h"
+#include "dll/exchange/win/global_properties.h"
+#include "dll/exchange/win/ini_values.h"
 #include "shared/win/unique_bstr.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dll/exchange/data_protection.h"
+#include "dll/exchange/win/data_protection.h"
 
 #include <windows.h>
 #include <wincrypt.h>

@@ -1,10 +1,10 @@
-#include "dll/exchange/page_members.h"
+#include "dll/exchange/win/page_members.h"
 
 #include "dll/core/export_guard.h"
-#include "dll/exchange/credentials_store.h"
-#include "dll/exchange/global_properties.h"
-#include "dll/exchange/ini_values.h"
-#include "dll/exchange/settings_store.h"
+#include "dll/exchange/win/credentials_store.h"
+#include "dll/exchange/win/global_properties.h"
+#include "dll/exchange/win/ini_values.h"
+#include "dll/exchange/win/settings_store.h"
 #include "shared/win/unique_bstr.h"
 
 namespace halden::exchange::page {

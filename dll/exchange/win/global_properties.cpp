@@ -1,9 +1,9 @@
-#include "dll/exchange/global_properties.h"
+#include "dll/exchange/win/global_properties.h"
 
 #include <mutex>
 #include <unordered_set>
 
-#include "dll/exchange/store_window.h"
+#include "dll/exchange/win/store_window.h"
 #include "shared/win/unique_bstr.h"
 
 namespace halden::exchange {

@@ -1,4 +1,4 @@
-#include "dll/exchange/config_files.h"
+#include "dll/exchange/win/config_files.h"
 
 #include <windows.h>
 

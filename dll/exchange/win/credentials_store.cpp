@@ -1,9 +1,9 @@
-#include "dll/exchange/credentials_store.h"
+#include "dll/exchange/win/credentials_store.h"
 
 #include <windows.h>
 
-#include "dll/exchange/data_protection.h"
-#include "dll/exchange/config_files.h"
+#include "dll/exchange/win/data_protection.h"
+#include "dll/exchange/win/config_files.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"
 

@@ -1,8 +1,8 @@
-#include "dll/exchange/settings_store.h"
+#include "dll/exchange/win/settings_store.h"
 
 #include <windows.h>
 
-#include "dll/exchange/config_files.h"
+#include "dll/exchange/win/config_files.h"
 #include "dll/exchange/path_rules.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"

@@ -1,4 +1,4 @@
-#include "dll/exchange/store_window.h"
+#include "dll/exchange/win/store_window.h"
 
 #include "dll/core/win/process_state.h"
 #include "dll/core/win/terminal_windows.h"
