@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dll/core/win/settings.h"
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/wbcustomizer.h"
 #include "tests/win/script_object/fake_browser.h"
 #include "tests/win/script_object/page_object.h"
 

@@ -9,7 +9,7 @@
 
 #include "dll/core/property_names.h"
 #include "dll/core/win/server_module.h"
-#include "dll/script/page_object_property.h"
+#include "dll/script/win/page_object_property.h"
 #include "shared/win/unique_hwnd.h"
 #include "tests/win/script_object/page_object.h"
 

@@ -4,8 +4,8 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "dll/script/script_member.h"
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/script_member.h"
+#include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 

@@ -1,7 +1,7 @@
-#include "dll/script/script_type_info.h"
+#include "dll/script/win/script_type_info.h"
 
 #include "dll/core/win/code_module.h"
-#include "dll/script/script_interface.h"
+#include "dll/script/win/script_interface.h"
 
 namespace halden::script {
 

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "dll/script/page_queues.h"
-#include "dll/script/script_interface.h"
+#include "dll/script/win/script_interface.h"
 #include "shared/win/com_ptr.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
@@ -77,7 +77,7 @@ class CWBCustomizer final : public IWBCustomizer,
                                      UINT* argumentError) override;
 
     // --- IWBCustomizer
-#include "dll/script/script_interface_methods.inc"
+#include "dll/script/win/script_interface_methods.inc"
 
     // --- IObjectSafety
     HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(REFIID iid, DWORD* supported,

@@ -5,8 +5,8 @@
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
 #include "dll/exchange/win/page_members.h"
-#include "dll/script/script_member.h"
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/script_member.h"
+#include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 

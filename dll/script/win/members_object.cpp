@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dll/core/win/settings.h"
-#include "dll/script/script_member.h"
+#include "dll/script/win/script_member.h"
 #include "dll/script/script_settings.h"
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 namespace {

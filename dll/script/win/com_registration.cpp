@@ -1,4 +1,4 @@
-#include "dll/script/com_registration.h"
+#include "dll/script/win/com_registration.h"
 
 #include <string>
 

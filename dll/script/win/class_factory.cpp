@@ -1,7 +1,7 @@
-#include "dll/script/class_factory.h"
+#include "dll/script/win/class_factory.h"
 
 #include "dll/core/win/server_module.h"
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/wbcustomizer.h"
 #include "shared/win/class_factory.h"
 
 namespace halden::com {

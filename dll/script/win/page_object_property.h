@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/wbcustomizer.h"
 #include "shared/win/com_ptr.h"
 
 namespace halden::script {

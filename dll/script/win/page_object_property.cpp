@@ -1,4 +1,4 @@
-#include "dll/script/page_object_property.h"
+#include "dll/script/win/page_object_property.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "dll/script/wbcustomizer.h"
+#include "dll/script/win/wbcustomizer.h"
 
 #include <shellapi.h>
 
@@ -7,7 +7,7 @@
 #include "dll/core/win/settings.h"
 #include "dll/core/win/server_module.h"
 #include "dll/script/script_settings.h"
-#include "dll/script/script_type_info.h"
+#include "dll/script/win/script_type_info.h"
 #include "shared/doc_host_rules.h"
 
 namespace halden::script {

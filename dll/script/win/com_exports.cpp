@@ -5,10 +5,10 @@
 #include <cwchar>
 
 #include "dll/core/export_guard.h"
-#include "dll/script/class_factory.h"
+#include "dll/script/win/class_factory.h"
 #include "dll/core/win/server_module.h"
-#include "dll/script/com_registration.h"
-#include "dll/script/script_interface.h"
+#include "dll/script/win/com_registration.h"
+#include "dll/script/win/script_interface.h"
 
 namespace {
 
