@@ -4,11 +4,40 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "dll/exchange/win/page_members.h"
+#include "dll/core/export_guard.h"
+#include "dll/exchange/win/credentials_store.h"
+#include "dll/exchange/win/global_properties.h"
+#include "dll/exchange/win/ini_values.h"
+#include "dll/exchange/win/settings_store.h"
 #include "dll/script/win/script_member.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
+namespace {
+
+// The stores' members never report a failure to the page: a call that could
+// not be completed still succeeds, answering 0, or an empty text rather than
+// none (null only when not even that could be allocated).
+template <typename Body>
+HRESULT RunQuietly(Body&& body) noexcept {
+    return Run([&] { GuardExport(body); });
+}
+
+template <typename Body>
+HRESULT AnswerQuietly(LONG* result, Body&& body) noexcept {
+    return Answer(result, [&] { return GuardExport(0, body); });
+}
+
+template <typename Body>
+HRESULT AnswerQuietly(BSTR* result, Body&& body) noexcept {
+    return Answer(result, [&] {
+        BSTR text =
+            GuardExport<BSTR>(nullptr, [&] { return shared::win::MakeBstr(body()).release(); });
+        return text ? text : ::SysAllocStringLen(nullptr, 0);
+    });
+}
+
+}  // namespace
 
 // DISPID 7
 HRESULT CWBCustomizer::get_Queue1(BSTR* pVal) {
@@ -62,22 +91,22 @@ HRESULT CWBCustomizer::SetProperty(BSTR PropertyName, BSTR PropertyValue) {
 
 // DISPID 21
 HRESULT CWBCustomizer::ClearCredentials() {
-    return Run([] { exchange::page::ClearCredentials(); });
+    return RunQuietly([] { exchange::ClearCredentials(); });
 }
 
 // DISPID 22
 HRESULT CWBCustomizer::StoreCredentials(BSTR Credentials) {
-    return Run([&] { exchange::page::StoreCredentials(Text(Credentials)); });
+    return RunQuietly([&] { exchange::StoreCredentials(Text(Credentials)); });
 }
 
 // DISPID 23
 HRESULT CWBCustomizer::StoreSetting(BSTR SettingName, BSTR SettingValue) {
-    return Run([&] { exchange::page::StoreSetting(Text(SettingName), Text(SettingValue)); });
+    return RunQuietly([&] { exchange::StoreSetting(Text(SettingName), Text(SettingValue)); });
 }
 
 // DISPID 24
 HRESULT CWBCustomizer::ReadSetting(BSTR SettingName, BSTR* SettingValue) {
-    return Answer(SettingValue, [&] { return exchange::page::ReadSetting(Text(SettingName)); });
+    return AnswerQuietly(SettingValue, [&] { return exchange::ReadSetting(Text(SettingName)); });
 }
 
 // DISPID 55
@@ -88,27 +117,27 @@ HRESULT CWBCustomizer::SoftwareDownload(BSTR DownloadUrl, LONG Flags, LONG* Resu
 // DISPID 59
 HRESULT CWBCustomizer::ReadIniSetting(BSTR Filename, BSTR Section, BSTR Keyname, BSTR DefaultValue,
                                       BSTR* RetVal) {
-    return Answer(RetVal, [&] {
-        return exchange::page::ReadIniSetting(Text(Filename), Text(Section), Text(Keyname),
-                                              Text(DefaultValue));
+    return AnswerQuietly(RetVal, [&] {
+        return exchange::ReadIniSettingForPage(Text(Filename), Text(Section), Text(Keyname),
+                                               Text(DefaultValue));
     });
 }
 
 // DISPID 71
 HRESULT CWBCustomizer::GlobalPropSet(BSTR Property, BSTR Value, LONG* Result) {
-    return Answer(Result,
-                  [&] { return exchange::page::GlobalPropSet(Text(Property), Text(Value)); });
+    return AnswerQuietly(Result,
+                         [&] { return exchange::SetGlobalProperty(Text(Property), Text(Value)); });
 }
 
 // DISPID 72
 HRESULT CWBCustomizer::GlobalPropGet(BSTR Property, BSTR* Result) {
-    return Answer(Result, [&] { return exchange::page::GlobalPropGet(Text(Property)); });
+    return AnswerQuietly(Result, [&] { return exchange::GlobalPropertyText(Text(Property)); });
 }
 
 // DISPID 73
 HRESULT CWBCustomizer::GlobalPropSetIfBlank(BSTR Property, BSTR Value, LONG* Result) {
-    return Answer(
-        Result, [&] { return exchange::page::GlobalPropSetIfBlank(Text(Property), Text(Value)); });
+    return AnswerQuietly(
+        Result, [&] { return exchange::SetGlobalPropertyIfBlank(Text(Property), Text(Value)); });
 }
 
 // DISPID 82
@@ -118,7 +147,7 @@ HRESULT CWBCustomizer::PassChartNumericValue(BSTR ValueName, DOUBLE Value) {
 
 // DISPID 94
 HRESULT CWBCustomizer::CleanUpPreferences(BSTR FilePrefix, LONG AgeInSeconds) {
-    return Run([&] { exchange::page::CleanUpPreferences(Text(FilePrefix), AgeInSeconds); });
+    return RunQuietly([&] { exchange::CleanUpPreferences(Text(FilePrefix), AgeInSeconds); });
 }
 
 }  // namespace halden::script

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "dll/exchange/win/credentials_store.h"
-#include "dll/exchange/win/page_members.h"
 #include "dll/exchange/stored_text.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_local.h"
@@ -48,7 +47,7 @@ class StoredCredentials : public ::testing::Test {
 
 TEST_F(StoredCredentials, ProtectedAtRestAndReadBackAsTheCredentialsText) {
     const std::wstring credentials = L"trader@example.com:s\u00e9cret pass";
-    page::StoreCredentials(credentials);
+    StoreCredentials(credentials);
     const std::string text = EncodeCredentialsText(shared::win::WideToAnsi(credentials));
 
     std::string atRest = config_.Read(kCredentialsFile);
@@ -62,10 +61,10 @@ TEST_F(StoredCredentials, ProtectedAtRestAndReadBackAsTheCredentialsText) {
 }
 
 TEST_F(StoredCredentials, StoringAgainReplacesAndEmptyStoresAnEmptyText) {
-    page::StoreCredentials(L"first");
-    page::StoreCredentials(L"second");
+    StoreCredentials(L"first");
+    StoreCredentials(L"second");
     EXPECT_EQ(DecodeCredentialsText(ReadCredentialsText().value_or("")), "second");
-    page::StoreCredentials(L"");
+    StoreCredentials(L"");
     EXPECT_TRUE(config_.Exists(kCredentialsFile));
     EXPECT_EQ(ReadCredentialsText(), std::optional<std::string>(""));
 }
@@ -79,11 +78,11 @@ TEST_F(StoredCredentials, FileThatDoesNotUnprotectIsTakenAsTheTextItself) {
 }
 
 TEST_F(StoredCredentials, ClearingRemovesTheFileAndReadingThenGivesNothing) {
-    page::StoreCredentials(L"someone:something");
-    page::ClearCredentials();
+    StoreCredentials(L"someone:something");
+    ClearCredentials();
     EXPECT_FALSE(config_.Exists(kCredentialsFile));
     EXPECT_FALSE(ReadCredentialsText().has_value());
-    page::ClearCredentials();  // nothing to clear is fine
+    ClearCredentials();  // nothing to clear is fine
 }
 
 }  // namespace

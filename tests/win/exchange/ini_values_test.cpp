@@ -1,14 +1,13 @@
 // INI values below the terminal folder: ReadIniValue for MQL4 programs and
-// the page member ReadIniSetting.
+// ReadIniSettingForPage, which the page member ReadIniSetting answers with.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
-#include "dll/exchange/win/page_members.h"
+#include "dll/exchange/win/ini_values.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_bstr.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/exchange/terminal_fixture.h"
 
@@ -36,9 +35,7 @@ class IniValues : public ::testing::Test {
     }
     std::wstring Page(const std::wstring& file, const std::wstring& section,
                       const std::wstring& key, const std::wstring& def) {
-        shared::win::UniqueBstr text(
-            halden::exchange::page::ReadIniSetting(file, section, key, def));
-        return std::wstring(shared::win::ViewOf(text.get()));
+        return halden::exchange::ReadIniSettingForPage(file, section, key, def);
     }
 
     exchange_test::ConfigFolder config_;

@@ -6,28 +6,21 @@
 
 #include <string>
 
-#include "dll/exchange/win/page_members.h"
 #include "dll/exchange/scramble_keys.h"
 #include "dll/exchange/stored_text.h"
+#include "dll/exchange/win/settings_store.h"
 #include "shared/win/text.h"
-#include "shared/win/unique_bstr.h"
 #include "tests/win/exchange/terminal_fixture.h"
 
 namespace {
 
-namespace page = halden::exchange::page;
-
 class StoredSettings : public ::testing::Test {
   protected:
-    std::wstring Read(std::wstring_view name) {
-        shared::win::UniqueBstr text(page::ReadSetting(name));
-        EXPECT_NE(text.get(), nullptr);
-        return std::wstring(shared::win::ViewOf(text.get()));
-    }
-    // Stores through the page member and registers the file for removal.
+    std::wstring Read(std::wstring_view name) { return halden::exchange::ReadSetting(name); }
+    // Stores as the page member does and registers the file for removal.
     void Store(const std::wstring& name, const std::wstring& value) {
         config_.Track(L"config\\" + FileOf(name));
-        page::StoreSetting(name, value);
+        halden::exchange::StoreSetting(name, value);
     }
     static std::wstring FileOf(const std::wstring& name) {
         std::string file = halden::exchange::SettingsFileName(shared::win::WideToAnsi(name));
@@ -75,7 +68,7 @@ TEST_F(StoredSettings, NameWithOrWithoutThePrefixIsTheSameFile) {
 TEST_F(StoredSettings, EmptyValueDeletesTheFile) {
     Store(L"exchtest_delete", L"value");
     ASSERT_TRUE(config_.Exists(L"trelm-exchtest_delete.cookie"));
-    page::StoreSetting(L"exchtest_delete", L"");
+    halden::exchange::StoreSetting(L"exchtest_delete", L"");
     EXPECT_FALSE(config_.Exists(L"trelm-exchtest_delete.cookie"));
     EXPECT_EQ(Read(L"exchtest_delete"), L"");
 }
@@ -93,7 +86,7 @@ TEST_F(StoredSettings, InvalidNamesWriteNothingAndReadEmpty) {
         std::wstring(L"exchtest\0x", 10),
     };
     for (const std::wstring& name : names) {
-        page::StoreSetting(name, L"value");
+        halden::exchange::StoreSetting(name, L"value");
         EXPECT_EQ(Read(name), L"") << shared::win::WideToUtf8(name);
     }
     EXPECT_EQ(config_.Read(L"trelm-exchtest.x.cookie"),
@@ -129,7 +122,7 @@ TEST_F(PreferenceCleanUp, DeletesMatchingFilesAtLeastThatOld) {
     Plant(L"trelm-exchtest_clean_future.cookie", 3600);
     Plant(L"trelm-exchtest_other_old.cookie", -7200);
     Plant(L"trelm-exchtest_clean_old.cookie.bak", -7200);
-    page::CleanUpPreferences(L"exchtest_clean_*", 3600);
+    halden::exchange::CleanUpPreferences(L"exchtest_clean_*", 3600);
     EXPECT_FALSE(config_.Exists(L"trelm-exchtest_clean_old.cookie"));
     EXPECT_TRUE(config_.Exists(L"trelm-exchtest_clean_recent.cookie"));
     EXPECT_TRUE(config_.Exists(L"trelm-exchtest_clean_future.cookie"));
@@ -140,9 +133,9 @@ TEST_F(PreferenceCleanUp, DeletesMatchingFilesAtLeastThatOld) {
 TEST_F(PreferenceCleanUp, AgeZeroTakesEverythingWrittenBeforeNowANegativeAgeNothing) {
     Plant(L"trelm-exchtest_age_a.cookie", -5);
     Plant(L"trelm-exchtest_age_b.cookie", 3600);
-    page::CleanUpPreferences(L"exchtest_age_*", -1);
+    halden::exchange::CleanUpPreferences(L"exchtest_age_*", -1);
     EXPECT_TRUE(config_.Exists(L"trelm-exchtest_age_a.cookie"));
-    page::CleanUpPreferences(L"trelm-exchtest_age_*", 0);  // prefix not doubled
+    halden::exchange::CleanUpPreferences(L"trelm-exchtest_age_*", 0);  // prefix not doubled
     EXPECT_FALSE(config_.Exists(L"trelm-exchtest_age_a.cookie"));
     EXPECT_TRUE(config_.Exists(L"trelm-exchtest_age_b.cookie"));
 }
@@ -158,7 +151,7 @@ TEST_F(PreferenceCleanUp, PrefixesThatLeaveTheConfigFolderDeleteNothing) {
         L"..\\exchtest_outside*",
         L"exchtest_outside*:",
     };
-    for (const std::wstring& prefix : prefixes) page::CleanUpPreferences(prefix, 0);
+    for (const std::wstring& prefix : prefixes) halden::exchange::CleanUpPreferences(prefix, 0);
     EXPECT_TRUE(config_.Exists(L"trelm-exchtest_outside.cookie"));
     EXPECT_NE(::GetFileAttributesW(outside.c_str()), INVALID_FILE_ATTRIBUTES);
 }
