@@ -3,7 +3,8 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "dll/exchange/win/store_window.h"
+#include "dll/core/win/process_state.h"
+#include "dll/core/win/terminal_windows.h"
 #include "shared/win/unique_bstr.h"
 
 namespace halden::exchange {
@@ -58,9 +59,9 @@ bool Store(HWND window, const std::wstring& name, UniqueBstr& fresh) {
 int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
     std::wstring key(name);
     UniqueBstr fresh = value.empty() ? UniqueBstr() : CopyOf(value);
-    HWND window = GlobalStoreWindow();
+    HWND window = MainWindow();
     if (!window) return 0;
-    std::lock_guard lock(GlobalStoreLock());
+    std::lock_guard lock(GlobalPropertyLock());
     BSTR previous = EntryOf(window, key);
     if (previous && !IsOwned(previous)) return 0;
     if (!Store(window, key, fresh)) return 0;
@@ -75,18 +76,18 @@ int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
 int SetGlobalPropertyIfBlank(std::wstring_view name, std::wstring_view value) {
     std::wstring key(name);
     UniqueBstr fresh = CopyOf(value);
-    HWND window = GlobalStoreWindow();
+    HWND window = MainWindow();
     if (!window) return 0;
-    std::lock_guard lock(GlobalStoreLock());
+    std::lock_guard lock(GlobalPropertyLock());
     if (EntryOf(window, key)) return 0;
     return Store(window, key, fresh) ? 1 : 0;
 }
 
 std::wstring GlobalPropertyText(std::wstring_view name) {
     std::wstring key(name);
-    HWND window = GlobalStoreWindow();
+    HWND window = MainWindow();
     if (!window) return {};
-    std::lock_guard lock(GlobalStoreLock());
+    std::lock_guard lock(GlobalPropertyLock());
     BSTR entry = EntryOf(window, key);
     if (!entry || !IsOwned(entry)) return {};
     return std::wstring(shared::win::ViewOf(entry));
