@@ -3,7 +3,7 @@
 
 #include "dll/core/export_guard.h"
 #include "dll/core/export_results.h"
-#include "dll/core/win/interface_language.h"
+#include "dll/exchange/win/interface_language.h"
 
 namespace {
 // The registry form is documented as a buffer of this size.

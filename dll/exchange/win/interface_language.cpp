@@ -1,4 +1,4 @@
-#include "dll/core/win/interface_language.h"
+#include "dll/exchange/win/interface_language.h"
 
 #include "dll/core/language_rules.h"
 #include "dll/core/terminal_mode.h"
