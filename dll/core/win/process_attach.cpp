@@ -1,43 +1,53 @@
 #include "dll/core/win/process_attach.h"
 
-#include <commctrl.h>
+#include <array>
+#include <cstddef>
 
-#include "dll/core/win/chart_marker_classes.h"
 #include "dll/core/win/library_pin.h"
-#include "dll/core/win/process_state.h"
 #include "dll/core/win/server_module.h"
 
 namespace halden {
+namespace {
+
+struct SuppliedStep {
+    AreaAttachStep::Attach attach;
+    AreaAttachStep::Detach detach;
+};
+
+// Constant-initialized, so it is empty before any area's object fills it.
+constinit std::array<SuppliedStep, static_cast<std::size_t>(AttachStep::Count)> g_steps{};
+
+void Run(AttachStep step, HINSTANCE instance) noexcept {
+    if (auto attach = g_steps[static_cast<std::size_t>(step)].attach) attach(instance);
+}
+
+}  // namespace
+
+AreaAttachStep::AreaAttachStep(AttachStep step, Attach attach, Detach detach) noexcept {
+    g_steps[static_cast<std::size_t>(step)] = {attach, detach};
+}
 
 bool AttachToProcess(HINSTANCE instance) noexcept {
     SetThisModule(instance);
 
-    AdvertOverlays().fill(nullptr);
-    AdvertOverlayLock().Create();
+    Run(AttachStep::AdvertOverlays, instance);
     // Loading the own file once more would take the loader lock we are
     // already inside; pinning the module keeps it mapped just the same, for
     // the life of the process.
     PinModuleForProcessLifetime(instance);
 
-    NavigatorLock().Create();
-    TerminalInfoShown().store(false);
-
-    BannerLock().Create();
-    BannerShown().store(false);
-
-    ChartMarkers().fill(nullptr);
-    ChartMarkerLock().Create();
-    RegisterChartMarkerClasses(instance);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
-    ::InitCommonControlsEx(&controls);
-
-    GlobalPropertyLock().Create();
+    Run(AttachStep::Navigator, instance);
+    Run(AttachStep::Banner, instance);
+    Run(AttachStep::ChartMarkers, instance);
+    Run(AttachStep::GlobalProperties, instance);
 
     return ComModule::Instance().LockCreated();
 }
 
 void DetachFromProcess() noexcept {
-    AdvertOverlayLock().Delete();
+    for (const SuppliedStep& step : g_steps) {
+        if (step.detach) step.detach();
+    }
 }
 
 }  // namespace halden

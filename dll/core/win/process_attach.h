@@ -11,4 +11,22 @@ namespace halden {
 bool AttachToProcess(HINSTANCE instance) noexcept;
 void DetachFromProcess() noexcept;
 
+// The steps of process attach that create the tables, locks and window
+// classes of the areas above core, in the order the attach runs them. The
+// advert overlays come before the module is pinned, the others after it; the
+// COM module is checked last.
+enum class AttachStep { AdvertOverlays, Navigator, Banner, ChartMarkers, GlobalProperties, Count };
+
+// An area supplies its step by defining one of these at namespace scope in a
+// file that is always linked into the library (an OBJECT library of Halden):
+// static objects are constructed before the loader runs the attach. A step
+// left unsupplied is skipped. Steps run under the loader lock, as above;
+// `detach`, when given, runs when the process unloads the library.
+class AreaAttachStep {
+  public:
+    using Attach = void (*)(HINSTANCE instance) noexcept;
+    using Detach = void (*)() noexcept;
+    AreaAttachStep(AttachStep step, Attach attach, Detach detach = nullptr) noexcept;
+};
+
 }  // namespace halden

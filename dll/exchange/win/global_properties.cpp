@@ -3,8 +3,8 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "dll/core/win/process_state.h"
 #include "dll/core/win/terminal_windows.h"
+#include "dll/exchange/win/property_locks.h"
 #include "shared/win/unique_bstr.h"
 
 namespace halden::exchange {

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace halden {
+namespace halden::charts {
 
 enum class ChartMarkerClass { Marker, Title, Drag, DragLine };
 
@@ -25,4 +25,4 @@ void SetChartMarkerProcedure(ChartMarkerClass windowClass, WNDPROC procedure) no
 // Registers the four classes; true when every one is registered.
 bool RegisterChartMarkerClasses(HINSTANCE instance) noexcept;
 
-}  // namespace halden
+}  // namespace halden::charts

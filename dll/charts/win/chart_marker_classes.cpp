@@ -1,4 +1,4 @@
-#include "dll/core/win/chart_marker_classes.h"
+#include "dll/charts/win/chart_marker_classes.h"
 
 #include <array>
 #include <atomic>
@@ -6,7 +6,7 @@
 
 #include "shared/win/unique_gdi.h"
 
-namespace halden {
+namespace halden::charts {
 namespace {
 
 struct ClassLook {
@@ -59,4 +59,4 @@ bool RegisterChartMarkerClasses(HINSTANCE instance) noexcept {
     return allRegistered;
 }
 
-}  // namespace halden
+}  // namespace halden::charts
