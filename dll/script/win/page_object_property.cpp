@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "dll/core/property_names.h"
+#include "dll/script/property_names.h"
 #include "dll/core/win/window_properties.h"
 
 namespace halden::script {

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 
+#include "dll/adverts/property_names.h"
+#include "dll/charts/property_names.h"
 #include "dll/core/property_names.h"
 #include "dll/core/win/window_properties.h"
+#include "dll/panels/property_names.h"
 #include "tests/win/core/subclass_fixture.h"
 
 namespace {

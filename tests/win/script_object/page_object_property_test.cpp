@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "dll/core/property_names.h"
+#include "dll/script/property_names.h"
 #include "dll/core/win/server_module.h"
 #include "dll/script/win/page_object_property.h"
 #include "shared/win/unique_hwnd.h"
