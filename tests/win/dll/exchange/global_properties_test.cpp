@@ -1,0 +1,200 @@
+// The global property store as MQL4 programs reach it (exports of Halden.dll)
+// and as pages reach it (the page object's members). Both work on the same
+// window properties of the main window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shared/win/unique_bstr.h"
+#include "tests/support/halden_library.h"
+#include "tests/win/dll/exchange/page_calls.h"
+#include "tests/win/dll/exchange/terminal_fixture.h"
+#include "tests/win/dll/script/page_object.h"
+
+namespace {
+
+using GPropSetFn = int __stdcall(const wchar_t*, const wchar_t*);
+using GPropGetFn = BSTR __stdcall(const wchar_t*);
+using shared::win::UniqueBstr;
+using shared::win::ViewOf;
+
+class GlobalPropertyStore : public ::testing::Test {
+  protected:
+    int Set(const wchar_t* name, const wchar_t* value) { return set_(name, value); }
+    std::wstring Get(const wchar_t* name) {
+        UniqueBstr text(get_(name));
+        EXPECT_NE(text.get(), nullptr) << "GPropGet must not return null";
+        return std::wstring(ViewOf(text.get()));
+    }
+    int PageSet(const wchar_t* name, const wchar_t* value) {
+        return page_.Integer(L"GlobalPropSet", {name, value});
+    }
+    int PageSetIfBlank(const wchar_t* name, const wchar_t* value) {
+        return page_.Integer(L"GlobalPropSetIfBlank", {name, value});
+    }
+    std::wstring PageGet(const wchar_t* name) { return page_.Text(L"GlobalPropGet", {name}); }
+
+    script_tests::Apartment apartment_;
+    test_support::HaldenLibrary halden_;
+    GPropSetFn* set_ = halden_.Export<GPropSetFn>("GPropSet");
+    GPropGetFn* get_ = halden_.Export<GPropGetFn>("GPropGet");
+    exchange_test::PageObject page_{halden_};
+};
+
+class WithMainWindow : public GlobalPropertyStore {
+  protected:
+    HWND mainWindow() const { return terminal_.windows().main; }
+    standin::Terminal terminal_{exchange_test::QuietTerminal()};
+};
+
+TEST_F(WithMainWindow, EntriesAreBstrPropertiesOfTheMainWindow) {
+    ASSERT_EQ(Set(L"Colour", L"blue"), 1);
+    auto* stored = static_cast<BSTR>(::GetPropW(mainWindow(), L"Colour"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(ViewOf(stored), L"blue");
+    EXPECT_EQ(::SysStringLen(stored), 4u);
+    // Window-property rules: case-insensitive, narrow and wide alike.
+    EXPECT_EQ(::GetPropA(mainWindow(), "COLOUR"), stored);
+    EXPECT_EQ(Get(L"colour"), L"blue");
+    EXPECT_EQ(PageGet(L"COLOUR"), L"blue");
+}
+
+TEST_F(WithMainWindow, SettingAgainReplacesAndAnEmptyValueClears) {
+    ASSERT_EQ(Set(L"Mode", L"first"), 1);
+    ASSERT_EQ(PageSet(L"mode", L"second \u00fc\u65e5"), 1);
+    EXPECT_EQ(Get(L"Mode"), L"second \u00fc\u65e5");
+    ASSERT_EQ(Set(L"Mode", L""), 1);
+    EXPECT_EQ(::GetPropW(mainWindow(), L"Mode"), nullptr);
+    EXPECT_EQ(Get(L"Mode"), L"");
+    EXPECT_EQ(Set(L"Mode", nullptr), 1);  // a null text is an empty one
+}
+
+TEST_F(WithMainWindow, NeverSetNameReadsAsEmptyNotNull) {
+    EXPECT_EQ(Get(L"NeverSetAnywhere"), L"");
+    EXPECT_EQ(PageGet(L"NeverSetAnywhere"), L"");
+}
+
+TEST_F(WithMainWindow, RefusedPropertyIsReportedAndKeepsThePreviousValue) {
+    // Property names are atoms, which cannot be longer than 255 characters.
+    std::wstring tooLong(300, L'n');
+    EXPECT_EQ(Set(tooLong.c_str(), L"value"), 0);
+    EXPECT_EQ(Get(tooLong.c_str()), L"");
+    EXPECT_EQ(PageSetIfBlank(tooLong.c_str(), L"value"), 0);
+}
+
+TEST_F(WithMainWindow, OtherPropertiesOfTheMainWindowAreNeitherReadNorReplaced) {
+    // What the library and the terminal keep on the main window: window
+    // procedures, records, and texts of others.
+    UniqueBstr foreignText(::SysAllocString(L"not the store's"));
+    const struct {
+        const wchar_t* name;
+        HANDLE value;
+    } foreign[] = {
+        {L"OriginalMT4MainWndProc", reinterpret_cast<HANDLE>(&::DefWindowProcW)},
+        {L"CustomizationData", reinterpret_cast<HANDLE>(0x10)},
+        {L"SomeoneElsesText", foreignText.get()},
+    };
+    for (const auto& f : foreign) {
+        ASSERT_TRUE(::SetPropW(mainWindow(), f.name, f.value));
+        EXPECT_EQ(Get(f.name), L"") << f.name;
+        EXPECT_EQ(PageGet(f.name), L"");
+        EXPECT_EQ(Set(f.name, L"overwrite"), 0);
+        EXPECT_EQ(PageSet(f.name, L""), 0);
+        EXPECT_EQ(PageSetIfBlank(f.name, L"overwrite"), 0);
+        EXPECT_EQ(::GetPropW(mainWindow(), f.name), f.value) << f.name;
+        ::RemovePropW(mainWindow(), f.name);
+    }
+}
+
+TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
+    struct Step {
+        const wchar_t* action;  // "set", "blank"
+        const wchar_t* value;
+        int result;
+        const wchar_t* readBack;
+    };
+    const Step steps[] = {
+        {L"blank", L"one", 1, L"one"},      // missing entry
+        {L"blank", L"two", 0, L"one"},      // present entry is kept
+        {L"set", L"", 1, L""},              // cleared to null...
+        {L"blank", L"three", 1, L"three"},  // ...counts as blank
+        {L"set", L"", 1, L""},
+        {L"blank", L"", 1, L""},  // an empty value makes a present, empty entry
+        {L"blank", L"four", 0, L""},
+    };
+    for (const Step& step : steps) {
+        int result = std::wstring_view(step.action) == L"set" ? Set(L"Slot", step.value)
+                                                              : PageSetIfBlank(L"Slot", step.value);
+        EXPECT_EQ(result, step.result) << step.action << " " << step.value;
+        EXPECT_EQ(Get(L"Slot"), step.readBack) << step.action << " " << step.value;
+    }
+}
+
+TEST_F(WithMainWindow, ConcurrentWritersAndReadersSeeWholeValues) {
+    const std::vector<std::wstring> values = {L"alpha", L"beta beta", L"gamma gamma gamma"};
+    std::atomic<bool> torn{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) {
+                if (t % 2 == 0) {
+                    set_(L"Shared", values[(i + t) % values.size()].c_str());
+                } else {
+                    UniqueBstr text(get_(L"Shared"));
+                    std::wstring seen(ViewOf(text.get()));
+                    if (!seen.empty() &&
+                        std::find(values.begin(), values.end(), seen) == values.end()) {
+                        torn = true;
+                    }
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_FALSE(torn);
+}
+
+TEST_F(GlobalPropertyStore, WithoutAQualifyingMainWindowNothingIsStored) {
+    struct Case {
+        const wchar_t* className;
+        const wchar_t* title;
+    };
+    const Case cases[] = {
+        {exchange_test::kMetaTrader4Class, L""},  // a main window needs a title
+        {L"NotTheTerminal", L"12345678: Demo Account"},
+    };
+    for (const Case& c : cases) {
+        exchange_test::TopLevelWindow window(c.className, c.title);
+        EXPECT_EQ(Set(L"Orphan", L"value"), 0) << c.className;
+        EXPECT_EQ(PageSet(L"Orphan", L"value"), 0);
+        EXPECT_EQ(PageSetIfBlank(L"Orphan", L"value"), 0);
+        EXPECT_EQ(Get(L"Orphan"), L"");
+        EXPECT_EQ(PageGet(L"Orphan"), L"");
+        EXPECT_EQ(::GetPropW(window.get(), L"Orphan"), nullptr);
+    }
+}
+
+TEST_F(GlobalPropertyStore, EntriesGoWithTheMainWindow) {
+    {
+        standin::Terminal first(exchange_test::QuietTerminal());
+        ASSERT_EQ(Set(L"Session", L"old"), 1);
+    }
+    EXPECT_EQ(Get(L"Session"), L"");
+    standin::Terminal second(exchange_test::QuietTerminal());
+    EXPECT_EQ(Get(L"Session"), L"");
+}
+
+TEST_F(GlobalPropertyStore, AMainWindowOfThisThreadServesAsWell) {
+    exchange_test::TerminalMainWindow main;
+    ASSERT_EQ(Set(L"Here", L"value"), 1);
+    EXPECT_EQ(Get(L"Here"), L"value");
+}
+
+}  // namespace
