@@ -46,6 +46,7 @@ void PageObject::Call(const wchar_t* name, const std::vector<ScriptArgument>& ar
 
 std::wstring PageObject::Text(const wchar_t* name, const std::vector<ScriptArgument>& arguments) {
     VARIANT result = Invoke(name, arguments);
+    EXPECT_FALSE(result.vt == VT_BSTR && !result.bstrVal) << name << " answered null, not a text";
     std::wstring text =
         result.vt == VT_BSTR ? std::wstring(shared::win::ViewOf(result.bstrVal)) : L"<not text>";
     ::VariantClear(&result);

@@ -32,7 +32,8 @@ class PageObject {
   public:
     explicit PageObject(const test_support::HaldenLibrary& halden);
 
-    // Each call expects S_OK, as every member answers page script.
+    // Each call expects S_OK, as every member answers page script; a text
+    // answer is a text, empty rather than null.
     void Call(const wchar_t* name, const std::vector<ScriptArgument>& arguments);
     std::wstring Text(const wchar_t* name, const std::vector<ScriptArgument>& arguments);
     LONG Integer(const wchar_t* name, const std::vector<ScriptArgument>& arguments);
