@@ -40,8 +40,8 @@ endfunction()
 # trader_script_test(<name> COMMAND ... [TIMEOUT s])
 # A native test that is one command of its own rather than GoogleTest (for
 # example the Python tests of a tool). The Windows build's ctest run takes in
-# the native build's *_include.cmake files, so the test is also written into
-# one of those to join that run.
+# the native build's test files (tests/native/CMakeLists.txt lists them), so
+# the test is also written into a file of its own to join that run.
 function(trader_script_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -56,4 +56,6 @@ function(trader_script_test name)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_script_include.cmake
        "add_test([==[native.${name}]==]${words})\n"
        "set_tests_properties([==[native.${name}]==] PROPERTIES TIMEOUT ${ARG_TIMEOUT})\n")
+  set_property(GLOBAL APPEND PROPERTY TRADER_SCRIPT_TEST_FILES
+               ${CMAKE_CURRENT_BINARY_DIR}/${name}_script_include.cmake)
 endfunction()
