@@ -41,16 +41,23 @@ if [ -n "$regex" ]; then
 fi
 [ "$only" = all ] && only=""
 
+# Wine tests share one wineserver, prefix and display, so they hold the
+# resource lock "wine" and run one at a time; native and fuzz tests run
+# beside them and beside each other.
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 8 ] && jobs=8
+jobs=${TRADER_TEST_JOBS:-$jobs}
+
 sh tools/build.sh $only
 start=$(date +%s)
 status=0
 case $only in
     native | fuzz)
-        ctest --test-dir "$out/$only" --output-on-failure --timeout 300 "$@" || status=$?
+        ctest --test-dir "$out/$only" --output-on-failure --timeout 300 -j "$jobs" "$@" || status=$?
         ;;
     *)
         sh tools/with-wine.sh ctest --test-dir "$out/win" --output-on-failure --timeout 300 \
-            "$@" || status=$?
+            -j "$jobs" "$@" || status=$?
         ;;
 esac
 echo "test run: $(( $(date +%s) - start )) s of tests"
