@@ -33,10 +33,13 @@ mkdir -p "$out"
 make_prefix "$prefix64" win64
 make_prefix "$prefix32" win32
 
-# Persistent servers, each ended by its own PID when the command ends.
-WINEPREFIX="$prefix64" wineserver -f -p &
+# Persistent servers, each ended by its own PID when the command ends. What
+# they print (lists of the objects left when they are ended with programs
+# still running) goes to a log beside the prefix, not between the
+# command's last lines.
+WINEPREFIX="$prefix64" wineserver -f -p >"$out/wineserver.log" 2>&1 &
 server64=$!
-WINEPREFIX="$prefix32" wineserver -f -p &
+WINEPREFIX="$prefix32" wineserver -f -p >"$out/wineserver32.log" 2>&1 &
 server32=$!
 keeper64=""
 keeper32=""
