@@ -1,6 +1,7 @@
 #!/bin/sh
 # Configures and builds the three builds under build/: native (sanitizers),
 # fuzz (clang + libFuzzer) and win (mingw, the deliverables and Wine tests).
+#   sh tools/build.sh [native] [fuzz] [win]    (no name: all three)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,15 +23,30 @@ configure() {  # dir, extra args...
     fi
 }
 
+builds=${*:-native fuzz win}
+for build in $builds; do
+    case $build in
+        native | fuzz | win) ;;
+        *) echo "build.sh: no build named $build (native, fuzz, win)" >&2; exit 2 ;;
+    esac
+done
+wanted() { case " $builds " in *" $1 "*) return 0 ;; esac; return 1; }
+
 mkdir -p "$out"
-configure "$out/native"
-cmake --build "$out/native" -j "$jobs"
+if wanted native; then
+    configure "$out/native"
+    cmake --build "$out/native" -j "$jobs"
+fi
 
-configure "$out/fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRADER_FUZZ=ON
-cmake --build "$out/fuzz" -j "$jobs"
+if wanted fuzz; then
+    configure "$out/fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRADER_FUZZ=ON
+    cmake --build "$out/fuzz" -j "$jobs"
+fi
 
-configure "$out/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DTRADER_BIN_DIR="$root/$out/bin" \
-    -DTRADER_NATIVE_BUILD="$root/$out/native" -DTRADER_FUZZ_BUILD="$root/$out/fuzz"
-cmake --build "$out/win" -j "$jobs"
+if wanted win; then
+    configure "$out/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DTRADER_BIN_DIR="$root/$out/bin" \
+        -DTRADER_NATIVE_BUILD="$root/$out/native" -DTRADER_FUZZ_BUILD="$root/$out/fuzz"
+    cmake --build "$out/win" -j "$jobs"
+fi

@@ -33,23 +33,43 @@ mkdir -p "$out"
 make_prefix "$prefix64" win64
 make_prefix "$prefix32" win32
 
-# Persistent servers, each ended by its own PID when the command ends.
-WINEPREFIX="$prefix64" wineserver -f -p &
+# Persistent servers, each ended by its own PID when the command ends. What
+# they print (lists of the objects left when they are ended with programs
+# still running) goes to a log beside the prefix, not between the
+# command's last lines.
+WINEPREFIX="$prefix64" wineserver -f -p >"$out/wineserver.log" 2>&1 &
 server64=$!
-WINEPREFIX="$prefix32" wineserver -f -p &
+WINEPREFIX="$prefix32" wineserver -f -p >"$out/wineserver32.log" 2>&1 &
 server32=$!
+keeper64=""
+keeper32=""
 # Wine's own services (winedevice and friends) outlive a server that is only
 # killed, so first ask each server to end its clients, then end the server.
 finish() {
     WINEPREFIX="$prefix64" wineserver -k 2>/dev/null || true
     WINEPREFIX="$prefix32" wineserver -k 2>/dev/null || true
     kill $server64 $server32 2>/dev/null || true
-    wait $server64 $server32 2>/dev/null || true
+    wait $server64 $server32 $keeper64 $keeper32 2>/dev/null || true
 }
 trap finish EXIT INT TERM
 
-# Start Wine's own background services outside the command: otherwise they
-# inherit (and hold open) the output pipe of the first test that starts them.
+# Start Wine's own background services (the desktop's explorer, services,
+# rpcss...) outside the command: otherwise they inherit (and hold open) the
+# output pipe of the test that starts them. Wine ends them about a second
+# after the last program of the prefix ends, so a second's gap between two
+# Wine tests would have every later test start them again and ctest wait a
+# second for them. One program per prefix that waits (on a pipe nobody
+# writes to) until the servers are ended keeps them running for the command.
+keeper_pipe="$out/.wine-keeper-pipe"
+rm -f "$keeper_pipe"
+mkfifo "$keeper_pipe"
+exec 3<>"$keeper_pipe"
+rm -f "$keeper_pipe"
+WINEPREFIX="$prefix64" wine cmd /c "set /p line=" <&3 >/dev/null 2>&1 &
+keeper64=$!
+WINEPREFIX="$prefix32" wine cmd /c "set /p line=" <&3 >/dev/null 2>&1 &
+keeper32=$!
+exec 3<&-
 WINEPREFIX="$prefix64" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 WINEPREFIX="$prefix32" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 

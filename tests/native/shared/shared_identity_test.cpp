@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "shared/computer_id.h"
 #include "shared/data_folder.h"
@@ -43,6 +45,38 @@ TEST(ComputerId, VolumeFallbackFormat) {
     // Without a readable serial every machine gets the default's form.
     EXPECT_EQ(shared::ComputerIdFromVolumeSerial(std::nullopt),
               shared::ComputerIdFromVolumeSerial(ComputerIdConstants::kDefaultSerial));
+}
+
+// Identifiers that machines already have, written down once: a changed
+// table, constant or rule changes every machine's identifier and fails here.
+TEST(ComputerId, MachineGuidsGiveTheIdentifiersMachinesAlreadyHave) {
+    const struct {
+        std::string guid, id;
+    } cases[] = {
+        {"", ""},
+        {"0123456789abcdefABCDEF", "7C0E94B2AF5D16835D1683"},  // every digit, both cases
+        {"0a1b2c3d-4e5f-6789-abcd-ef0123456789", "75CD01E6-9843-B2AF-5D16-837C0E94B2AF"},
+        {"{DEADBEEF-0000-1111-2222-333344445555}", "{6856D883-7777-CCCC-0000-EEEE99994444}"},
+        {"g\xc3\xa9-xyz-09af", "G\xc3\xa9-XYZ-7F53"},                // non-hex and UTF-8 bytes stay
+        {std::string(98, '0') + "abc", std::string(98, '7') + "5"},  // cut at 99 characters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::ComputerIdFromMachineGuid(c.guid), c.id) << c.guid;
+}
+
+TEST(ComputerId, VolumeSerialsGiveTheIdentifiersMachinesAlreadyHave) {
+    const struct {
+        std::optional<std::uint32_t> serial;
+        std::string id;
+    } cases[] = {
+        {0x00000000, "5A17C3E90000"},
+        {0x12345678, "482395912B3C"},
+        {0xFFFFFFFF, "A5E83C16FFFF"},
+        {std::nullopt, "475CACC9B790"},  // the default serial
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shared::ComputerIdFromVolumeSerial(c.serial), c.id) << c.serial.value_or(0);
+    }
 }
 
 TEST(DataFolder, DigestsUpperCasedFolderWithoutTrailingBackslash) {

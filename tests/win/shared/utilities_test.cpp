@@ -41,6 +41,23 @@ TEST_F(ComputerIdTest, LowerAndUpperCaseGuidGiveTheSameIdentifier) {
     EXPECT_EQ(Call(), lower);
 }
 
+// Identifiers that machines already have, written down once: the export must
+// keep giving them.
+TEST_F(ComputerIdTest, GivesTheIdentifiersMachinesAlreadyHave) {
+    const struct {
+        const wchar_t* guid;
+        const char* id;
+    } cases[] = {
+        {L"0a1b2c3d-4e5f-6789-abcd-ef0123456789", "75CD01E6-9843-B2AF-5D16-837C0E94B2AF"},
+        {L"11111111-2222-3333-4444-555555555555", "CCCCCCCC-0000-EEEE-9999-444444444444"},
+        {L"00000000-0000-0000-0000-000000000000", "77777777-7777-7777-7777-777777777777"},
+    };
+    for (const auto& c : cases) {
+        guid_.SetString(c.guid);
+        EXPECT_EQ(Call(), c.id) << c.id;
+    }
+}
+
 TEST_F(ComputerIdTest, ReadsThe64BitViewNotThe32BitOne) {
     guid_.SetString(L"11111111-2222-3333-4444-555555555555");
     test_support::RegistryValueOverride view32(

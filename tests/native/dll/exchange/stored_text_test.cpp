@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "dll/exchange/scramble_keys.h"
 #include "dll/exchange/stored_text.h"
@@ -15,6 +16,34 @@ std::string AllByteValues() {
     for (int i = 0; i < 256; ++i) bytes.push_back(char(i));
     return bytes;
 }
+
+std::string Hex(std::string_view bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex.push_back(digits[c >> 4]);
+        hex.push_back(digits[c & 15]);
+    }
+    return hex;
+}
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(char(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// Values as stored by earlier builds, written down once: a changed key,
+// initial byte or chaining rule makes every stored setting and credentials
+// file unreadable and fails here.
+struct StoredCase {
+    std::string value;
+    std::string_view stored;
+};
+
+const std::string kQuickFox = "The quick brown fox jumps over 13 lazy dogs.";  // wraps both keys
 
 TEST(Scramble, EachByteChainsFromThePreviousOutputAndTheKey) {
     struct Case {
@@ -89,6 +118,23 @@ TEST(SettingName, FileNameAddsThePrefixOnce) {
     EXPECT_EQ(SettingsFileName(std::u16string_view(u"trelm-ab*")), u"trelm-ab*.cookie");
 }
 
+TEST(SettingFile, ReadsAndWritesTheBytesOfFilesAlreadyStored) {
+    const StoredCase cases[] = {
+        {"", ""},
+        {"a", "8f"},
+        {"plain value", "9e84d6cef4ecf7c1d790a7"},                          // the key once, exactly
+        {"caf\xc3\xa9 \xe2\x82\xac 100%", "8d9acf7d809817c21406651e584e"},  // UTF-8
+        {"caf\xe9", "8d9acf57"},                                            // ANSI
+        {kQuickFox,
+         "baa4f2a386cbcffbeaf8c8f1e8acb3c7999bb4eeb691b7b1f1a09bd5ddf8a2a1c0abb1e3e8c5ddd4ecf1b0c"
+         "c"},
+    };
+    for (const StoredCase& c : cases) {
+        EXPECT_EQ(Hex(EncodeSettingValue(c.value)), c.stored) << c.value;
+        EXPECT_EQ(DecodeSettingFile(FromHex(c.stored)), c.value) << c.stored;
+    }
+}
+
 TEST(SettingFile, ValueRoundTripsAndStopsAtTheFirstZeroByte) {
     std::string text = "caf\xe9 & 100%";
     std::string stored = EncodeSettingValue(text);
@@ -102,6 +148,21 @@ TEST(SettingFile, ValueRoundTripsAndStopsAtTheFirstZeroByte) {
     EXPECT_EQ(DecodeSettingFile(Scramble(withZero, kSettingsScrambleKey, kScrambleInitialByte)),
               "ab");
     EXPECT_EQ(DecodeSettingFile(""), "");
+}
+
+TEST(CredentialsText, ReadsAndWritesTheTextsOfFilesAlreadyStored) {
+    const StoredCase cases[] = {
+        {"", ""},
+        {"a", "tA=="},
+        {"plain value", "pYXTwuL249Palrs="},
+        {"caf\xc3\xa9 \xe2\x82\xac 100%", "tpvKcZaCA9AZAHk6XEg="},     // UTF-8
+        {"user@example.com:p\xe4ss", "oJ/Nx8mYg7O78tbAuOrn+ozLV2ot"},  // ANSI
+        {kQuickFox, "gaX3r5DR2+nn/tTV7Kqm9tyEhOq0op6Lwam1lcHRgfz4oILXzuaj/tnN6Pc="},
+    };
+    for (const StoredCase& c : cases) {
+        EXPECT_EQ(EncodeCredentialsText(c.value), c.stored) << c.value;
+        EXPECT_EQ(DecodeCredentialsText(c.stored), c.value) << c.stored;
+    }
 }
 
 TEST(CredentialsText, IsBase64OfTheCredentialsScramble) {

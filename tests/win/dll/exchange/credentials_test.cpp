@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include <optional>
 #include <string>
 
 #include "dll/exchange/win/credentials_store.h"
@@ -58,6 +59,23 @@ TEST_F(StoredCredentials, ProtectedAtRestAndReadBackAsTheCredentialsText) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, text);
     EXPECT_EQ(DecodeCredentialsText(*read), shared::win::WideToAnsi(credentials));
+}
+
+// Credentials texts as earlier builds stored them, written down once.
+TEST_F(StoredCredentials, KeepsTheTextsOfFilesAlreadyStored) {
+    const struct {
+        std::wstring credentials;
+        std::string text;
+        bool westernCodePage;  // the text is that of code page 1252
+    } cases[] = {
+        {L"first", "s5bT2OI=", false},
+        {L"trader@example.com:s\u00e9cret pass", "oZ/J1f64m6+y6s/M9qLu/d6ExvsmJgUFSCAjFFZH", true},
+    };
+    for (const auto& c : cases) {
+        if (c.westernCodePage && ::GetACP() != 1252) continue;
+        page::StoreCredentials(c.credentials);
+        EXPECT_EQ(ReadCredentialsText(), std::optional<std::string>(c.text)) << c.text;
+    }
 }
 
 TEST_F(StoredCredentials, StoringAgainReplacesAndEmptyStoresAnEmptyText) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "dll/exchange/scramble_keys.h"
 #include "dll/exchange/stored_text.h"
@@ -49,6 +50,31 @@ TEST_F(StoredSettings, FileHoldsExactlyTheScrambledAnsiBytes) {
     ASSERT_TRUE(config_.Exists(L"trelm-exchtest_bytes.cookie"));
     EXPECT_EQ(config_.Read(L"trelm-exchtest_bytes.cookie"),
               halden::exchange::EncodeSettingValue(ansi));
+}
+
+// Files as earlier builds wrote them, written down once: a changed key or
+// conversion makes every stored setting unreadable.
+TEST_F(StoredSettings, ReadsAndWritesTheBytesOfFilesAlreadyStored) {
+    const struct {
+        std::wstring value;
+        std::string_view fileBytes;
+        bool westernCodePage;  // the bytes are those of code page 1252
+    } cases[] = {
+        {L"a", "\x8f", false},
+        {L"plain value", "\x9e\x84\xd6\xce\xf4\xec\xf7\xc1\xd7\x90\xa7", false},
+        {L"caf\u00e9", "\x8d\x9a\xcf\x57", true},
+        {L"user@example.com:p\u00e4ss",  // wraps the key
+         "\x9b\x9e\xc8\xcb\xdf\x82\x97\xa1\xb6\xf4\xca\xe4\xbc\xec\xf2\xcb\xc9\xd4\x67\x6e\x2f",
+         true},
+    };
+    for (const auto& c : cases) {
+        if (c.westernCodePage && ::GetACP() != 1252) continue;
+        Store(L"exchtest_stored", c.value);
+        EXPECT_EQ(config_.Read(L"trelm-exchtest_stored.cookie"), c.fileBytes)
+            << shared::win::WideToUtf8(c.value);
+        config_.Write(L"trelm-exchtest_planted.cookie", std::string(c.fileBytes));
+        EXPECT_EQ(Read(L"exchtest_planted"), c.value);
+    }
 }
 
 TEST_F(StoredSettings, CharactersOutsideTheCodePageComeBackAsItsDefaultCharacter) {

@@ -7,8 +7,8 @@
 
 #include "shared/win/event_connection.h"
 #include "shared/win/unique_bstr.h"
-#include "tests/win/hosting/browser_event_recorder.h"
-#include "tests/win/hosting/hosting_fixture.h"
+#include "tests/win/shared/hosting/browser_event_recorder.h"
+#include "tests/win/shared/hosting/hosting_fixture.h"
 
 namespace hosting_test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "shared/win/event_connection.h"
 #include "shared/win/host_dialog.h"
-#include "tests/win/hosting/browser_event_recorder.h"
-#include "tests/win/hosting/dialog_template.h"
-#include "tests/win/hosting/hosting_fixture.h"
+#include "tests/win/shared/hosting/browser_event_recorder.h"
+#include "tests/win/shared/hosting/dialog_template.h"
+#include "tests/win/shared/hosting/hosting_fixture.h"
 
 namespace hosting_test {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/win/hosting/browser_event_recorder.h"
-#include "tests/win/hosting/fake_control.h"
-#include "tests/win/hosting/hosting_fixture.h"
-#include "tests/win/hosting/recording_ui_handler.h"
+#include "tests/win/shared/hosting/browser_event_recorder.h"
+#include "tests/win/shared/hosting/fake_control.h"
+#include "tests/win/shared/hosting/hosting_fixture.h"
+#include "tests/win/shared/hosting/recording_ui_handler.h"
 
 namespace hosting_test {
 namespace {

@@ -1,6 +1,6 @@
 // The stand-in terminal's window tree: the class names, control ids and
 // parentage by which the library finds the terminal's windows.
-#include "tests/win/terminal/terminal_fixture.h"
+#include "tests/win/tools/terminal/terminal_fixture.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 // Programs of a scenario: exports called by name with 32-bit words on
 // threads of their own, their results read back by kind and logged.
 #include "tests/support/halden_library.h"
-#include "tests/win/terminal/terminal_fixture.h"
+#include "tests/win/tools/terminal/terminal_fixture.h"
 #include "tools/terminal/program_runner.h"
 
 namespace terminal_test {

@@ -1,6 +1,6 @@
 // The terminal's log, in memory and in its file, and the drawing area that a
 // reader of the chart's pixels finds.
-#include "tests/win/terminal/terminal_fixture.h"
+#include "tests/win/tools/terminal/terminal_fixture.h"
 #include "shared/win/unique_gdi.h"
 #include "tools/terminal/layout.h"
 

@@ -1,6 +1,6 @@
 // How the stand-in terminal answers the command ids and internal messages
 // that the library sends it, and that it logs each of them.
-#include "tests/win/terminal/terminal_fixture.h"
+#include "tests/win/tools/terminal/terminal_fixture.h"
 
 #include <commctrl.h>
 

@@ -13,7 +13,7 @@
 #include "shared/win/unique_handle.h"
 #include "tests/support/halden_library.h"
 #include "tests/support/temp_folder.h"
-#include "tests/win/terminal/terminal_fixture.h"
+#include "tests/win/tools/terminal/terminal_fixture.h"
 #include "tools/terminal/log_line.h"
 
 namespace terminal_test {

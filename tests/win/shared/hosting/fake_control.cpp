@@ -1,4 +1,4 @@
-#include "tests/win/hosting/fake_control.h"
+#include "tests/win/shared/hosting/fake_control.h"
 
 namespace hosting_test {
 
