@@ -73,7 +73,7 @@ TEST_F(StoredCredentials, KeepsTheTextsOfFilesAlreadyStored) {
     };
     for (const auto& c : cases) {
         if (c.westernCodePage && ::GetACP() != 1252) continue;
-        page::StoreCredentials(c.credentials);
+        StoreCredentials(c.credentials);
         EXPECT_EQ(ReadCredentialsText(), std::optional<std::string>(c.text)) << c.text;
     }
 }
