@@ -27,7 +27,7 @@ struct CopyDialog {
     InstallerState* state = nullptr;
     shared::win::UniqueIcon icon;
     shared::win::UniqueFont titleFont;
-    tarnwick::discovery::CopyList found;
+    installer::discovery::CopyList found;
 };
 
 struct DialogText {
@@ -125,7 +125,7 @@ void OpenDialog(HWND dialog, CopyDialog& copyDialog) {
     SetTitleFont(dialog, copyDialog);
 
     const bool mt5Rules = script::Read(state.scriptPath, script::keys::MT5);
-    tarnwick::discovery::FillCopyList(
+    installer::discovery::FillCopyList(
         state.scriptPath, mt5Rules, copyDialog.found,
         [dialog](const std::string& entry) { AddEntry(dialog, entry); });
     HWND list = ::GetDlgItem(dialog, IDC_COPY_LIST);

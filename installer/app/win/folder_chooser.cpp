@@ -37,8 +37,8 @@ std::optional<std::string> ChooseCopyFolder(const InstallerState& state, HWND ow
     }
     const std::string folder(path);
     const bool valid = script::Read(state.scriptPath, script::keys::MT5)
-                           ? tarnwick::discovery::IsValidMt5Copy(state.scriptPath, folder)
-                           : tarnwick::discovery::IsValidMt4Copy(state.scriptPath, folder);
+                           ? installer::discovery::IsValidMt5Copy(state.scriptPath, folder)
+                           : installer::discovery::IsValidMt4Copy(state.scriptPath, folder);
     if (valid) return folder;
     ShowNotMetaTrader(owner, state,
                       L"The selected folder is not the root directory of a copy of MetaTrader "

@@ -94,7 +94,7 @@ void ReportFailure(const InstallerState& state) {
 bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
     if (commandTail.empty()) return false;
     const std::string folder = shared::win::WideToAnsi(commandTail);
-    if (!tarnwick::discovery::IsValidMt4Copy(state.scriptPath, folder)) return false;
+    if (!installer::discovery::IsValidMt4Copy(state.scriptPath, folder)) return false;
     ClearChosenCopies(state);
     return AddChosenCopy(state, folder);
 }

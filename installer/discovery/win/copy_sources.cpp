@@ -11,7 +11,7 @@
 #include "installer/discovery/win/terminal_processes.h"
 #include "shared/win/unique_handle.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 using Validity = bool (*)(const CopyTest&, const std::string&);
@@ -123,4 +123,4 @@ void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
     AddUninstallEntries(test, KEY_WOW64_32KEY, IsValidMt4Copy, list, added);
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -6,7 +6,7 @@
 
 #include "installer/discovery/copy_list.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 // Called with each entry text as it is added, so the dialog can list it and
 // enable its Install button.
@@ -22,4 +22,4 @@ void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
 bool AddFoundFolder(const std::string& folder, const std::string& entryText, CopyList& list,
                     const EntryAdded& added);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -7,7 +7,7 @@
 #include "installer/script/install_script.h"
 #include "shared/win/unique_handle.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 std::string Joined(const std::string& folder, const char* name) {
@@ -76,4 +76,4 @@ std::string CanonicalFolder(const std::string& folder) {
     return std::string(full, length);
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

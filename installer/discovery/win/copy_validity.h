@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 // terminal.chm in the folder and, with [Info] LimitToBroker set, a server
 // file config\<prefix>*.srv.
@@ -27,4 +27,4 @@ bool IsValidMt5Copy(const CopyTest& test, const std::string& folder);
 // case and a trailing backslash stay as found. Empty when it fails.
 std::string CanonicalFolder(const std::string& folder);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -3,7 +3,7 @@
 #include "installer/discovery/win/copy_validity.h"
 #include "installer/discovery/win/registry_reading.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 RegistryFacts ReadMt4RegistryFacts() {
     RegistryFacts facts;
@@ -32,4 +32,4 @@ std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, Re
                         [&](const std::string& folder) { return IsValidMt4Copy(test, folder); });
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -6,7 +6,7 @@
 
 #include "installer/discovery/registry_list.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 // The terminal's registration and the 32-bit uninstall entries as they are now.
 RegistryFacts ReadMt4RegistryFacts();
@@ -17,4 +17,4 @@ void TakeRegistrySnapshot(const std::string& scriptPath, RegistryList& list);
 // After it has ended: the index of the copy it added or rewrote, or nothing.
 std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, RegistryList& list);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

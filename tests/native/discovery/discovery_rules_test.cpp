@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace tarnwick::discovery;
+using namespace installer::discovery;
 
 TEST(CopyList, DropsFoldersWithTheSameHash) {
     CopyList list;

@@ -84,8 +84,8 @@ int main() {
     int enumerated = 0;
     for (int round = 0; round < kRounds; ++round) {
         auto start = std::chrono::steady_clock::now();
-        tarnwick::discovery::CopyList list;
-        tarnwick::discovery::FillCopyList(script, false, list, nullptr);
+        installer::discovery::CopyList list;
+        installer::discovery::FillCopyList(script, false, list, nullptr);
         fillBest = std::min(fillBest, Milliseconds(std::chrono::steady_clock::now() - start));
         listed = list.entries().size();
 

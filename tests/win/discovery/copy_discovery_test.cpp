@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace tarnwick::discovery;
+using namespace installer::discovery;
 using test_support::TempFolder;
 
 std::string Narrow(const std::wstring& wide) {
