@@ -1,5 +1,5 @@
 #include "shared/win/file_bytes.h"
-#include "tests/win/app/installer_process.h"
+#include "tests/win/installer/app/installer_process.h"
 
 #include <shlobj.h>
 

@@ -9,7 +9,7 @@
 #include "installer/engine/win/install_into_copy.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
 

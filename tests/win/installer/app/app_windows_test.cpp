@@ -16,9 +16,9 @@
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_module.h"
 #include "tests/support/temp_folder.h"
-#include "tests/win/app/copy_dialog_access.h"
-#include "tests/win/app/installer_process.h"
-#include "tests/win/app/screenshot.h"
+#include "tests/win/installer/app/copy_dialog_access.h"
+#include "tests/win/installer/app/installer_process.h"
+#include "tests/win/installer/app/screenshot.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
 

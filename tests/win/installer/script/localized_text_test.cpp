@@ -7,7 +7,7 @@
 #include <string>
 
 #include "installer/script/install_script.h"
-#include "tests/win/script/script_file.h"
+#include "tests/win/installer/script/script_file.h"
 
 namespace installer::script {
 namespace {

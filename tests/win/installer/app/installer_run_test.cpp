@@ -16,8 +16,8 @@
 #include "tests/support/halden_library.h"
 #include "tests/support/registry_override.h"
 #include "tests/support/ui_driver.h"
-#include "tests/win/app/copy_dialog_access.h"
-#include "tests/win/app/installer_process.h"
+#include "tests/win/installer/app/copy_dialog_access.h"
+#include "tests/win/installer/app/installer_process.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shared/win/unique_handle.h"
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
 

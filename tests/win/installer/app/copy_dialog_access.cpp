@@ -1,4 +1,4 @@
-#include "tests/win/app/copy_dialog_access.h"
+#include "tests/win/installer/app/copy_dialog_access.h"
 
 namespace app_test {
 

@@ -1,4 +1,4 @@
-#include "tests/win/app/folder_chooser_driver.h"
+#include "tests/win/installer/app/folder_chooser_driver.h"
 
 #include "shared/win/unique_hook.h"
 #include "shared/win/unique_module.h"

@@ -1,4 +1,4 @@
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 #include <windows.h>
 #include <shlobj.h>

@@ -1,4 +1,4 @@
-#include "tests/win/app/screenshot.h"
+#include "tests/win/installer/app/screenshot.h"
 
 #include <string>
 

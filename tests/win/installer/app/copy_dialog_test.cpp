@@ -14,10 +14,10 @@
 #include "tests/support/http_stub.h"
 #include "tests/support/registry_override.h"
 #include "tests/support/ui_driver.h"
-#include "tests/win/app/copy_dialog_access.h"
-#include "tests/win/app/folder_chooser_driver.h"
-#include "tests/win/app/installer_process.h"
-#include "tests/win/app/screenshot.h"
+#include "tests/win/installer/app/copy_dialog_access.h"
+#include "tests/win/installer/app/folder_chooser_driver.h"
+#include "tests/win/installer/app/installer_process.h"
+#include "tests/win/installer/app/screenshot.h"
 
 namespace {
 

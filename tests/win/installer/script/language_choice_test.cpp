@@ -11,7 +11,7 @@
 #include "installer/texts/installer_language.h"
 #include "installer/texts/language_rules.h"
 #include "tests/support/registry_override.h"
-#include "tests/win/script/script_file.h"
+#include "tests/win/installer/script/script_file.h"
 
 namespace installer::texts {
 namespace {

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "tests/win/app/folder_chooser_driver.h"
+#include "tests/win/installer/app/folder_chooser_driver.h"
 
 extern "C" LRESULT CALLBACK FolderChooserProbeHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT message = ::RegisterWindowMessageW(app_test::kChooserProbeMessage);

@@ -9,7 +9,7 @@
 
 #include "installer/engine/win/progress_owner.h"
 #include "shared/win/unique_hwnd.h"
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
 

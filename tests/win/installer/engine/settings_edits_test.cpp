@@ -8,7 +8,7 @@
 #include "installer/engine/win/settings_edits.h"
 #include "shared/path_hash.h"
 #include "shared/win/unique_hwnd.h"
-#include "tests/win/engine/copy_fixture.h"
+#include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
 
