@@ -38,10 +38,6 @@ struct ProfileWrite {
 std::vector<ProfileWrite> CommonSettingsWrites(const SwitchReader& mt5Settings,
                                                std::wstring_view profileToOpenNext);
 
-inline constexpr std::wstring_view kDllImportNoticeText =
-    L"This installation will turn on the \"Allow DLL imports\" setting in MetaTrader";
-inline constexpr std::wstring_view kDllImportNoticeCaption = L"Allow DLL imports";
-
 // A package turns DLL imports on by asking for it in [MT5Settings] or by
 // shipping its own top-level experts.ini; the user is told unless the
 // script opts out.

@@ -10,6 +10,7 @@
 #include "installer/app/win/advert_pane.h"
 #include "installer/app/win/app_module.h"
 #include "installer/app/win/folder_chooser.h"
+#include "installer/app/win/install_message_boxes.h"
 #include "installer/app/win/localized_message.h"
 #include "installer/discovery/copy_list.h"
 #include "installer/discovery/win/copy_sources.h"
@@ -144,7 +145,8 @@ void Install(HWND dialog, CopyDialog& copyDialog) {
             {"MustSelectCaption", L"Select copy of MetaTrader"}, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!engine::ConfirmDllImportNotice(dialog, state.scriptPath)) return;
+    InstallMessageBoxes messages(dialog);
+    if (!engine::ConfirmDllImportNotice(state.scriptPath, messages)) return;
     ClearChosenCopies(state);
     for (std::string& folder :
          SelectedCopyFolders(ListEntries(list), ListSelection(list), kMaxChosenCopies)) {

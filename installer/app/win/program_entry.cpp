@@ -10,6 +10,7 @@
 #include "installer/app/win/copy_dialog.h"
 #include "installer/app/win/dotnet_check.h"
 #include "installer/app/win/follow_up_programs.h"
+#include "installer/app/win/install_message_boxes.h"
 #include "installer/app/win/localized_message.h"
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/terminal_refresh.h"
@@ -62,9 +63,10 @@ bool InstallWithProgress(InstallerState& state) {
     state.progressText = StateText(state, "Installing", L"Installing software...");
     state.progressCodeSwitch = false;
     StartProgress(state);
-    const bool success = InstallEachCopy(state.chosenCopies, [&state](const std::string& copy) {
+    InstallMessageBoxes messages;
+    const bool success = InstallEachCopy(state.chosenCopies, [&](const std::string& copy) {
         return engine::InstallIntoCopy(state.scriptPath, state.languageName, copy,
-                                       state.chosenBySetup);
+                                       state.chosenBySetup, messages);
     });
     CloseProgress();
     return success;

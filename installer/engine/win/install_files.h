@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "installer/engine/install_observer.h"
 #include "installer/engine/win/copy_paths.h"
 
 namespace installer::engine {
@@ -16,8 +17,10 @@ void DeleteListedFiles(const std::string& scriptPath, const CopyPaths& paths);
 void CreateListedFolders(const std::string& scriptPath, const CopyPaths& paths);
 
 // [Install], in file order. False when a file was missing from the package or
-// a copy failed without flag 1; every entry is tried either way.
+// a copy failed without flag 1; every entry is tried either way, and each
+// file that could not be placed is reported. languageName: the run's
+// language for the "in use" text.
 bool InstallListedFiles(const std::string& scriptPath, std::string_view languageName,
-                        const CopyPaths& paths);
+                        const CopyPaths& paths, InstallObserver& observer);
 
 }  // namespace installer::engine

@@ -10,7 +10,7 @@
 namespace installer::engine {
 
 bool InstallIntoCopy(const std::string& scriptPath, std::string_view languageName,
-                     const std::string& copyFolder, bool justInstalled) {
+                     const std::string& copyFolder, bool justInstalled, InstallObserver& observer) {
     CopyPaths paths = ResolveCopyPaths(scriptPath, copyFolder);
     // Also for MetaTrader 4 packages: a copy may be run by a newer terminal
     // that keeps its data there.
@@ -18,7 +18,7 @@ bool InstallIntoCopy(const std::string& scriptPath, std::string_view languageNam
 
     DeleteListedFiles(scriptPath, paths);
     CreateListedFolders(scriptPath, paths);
-    bool success = InstallListedFiles(scriptPath, languageName, paths);
+    bool success = InstallListedFiles(scriptPath, languageName, paths, observer);
 
     // The settings follow whatever the files did and never change the result.
     SwitchReader info = [&](std::string_view key) {

@@ -1,5 +1,7 @@
 #include "installer/engine/win/settings_edits.h"
 
+#include <windows.h>
+
 #include "installer/engine/settings_rules.h"
 #include "installer/engine/win/copy_paths.h"
 #include "installer/script/install_script.h"
@@ -52,15 +54,12 @@ void ApplyCommonSettings(const std::string& scriptPath, const std::wstring& copy
     }
 }
 
-bool ConfirmDllImportNotice(HWND owner, const std::string& scriptPath) {
+bool ConfirmDllImportNotice(const std::string& scriptPath, InstallObserver& observer) {
     bool needed =
         DllImportNoticeNeeded(script::ReadInteger(scriptPath, "Settings", "NoExpertsIniWarning", 0),
                               script::ReadInteger(scriptPath, "MT5Settings", "AllowDllImport", 0),
                               script::ListKeys(scriptPath, script::sections::Install));
-    if (!needed) return true;
-    return ::MessageBoxW(owner, std::wstring(kDllImportNoticeText).c_str(),
-                         std::wstring(kDllImportNoticeCaption).c_str(),
-                         MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+    return !needed || observer.ConfirmDllImports();
 }
 
 }  // namespace installer::engine

@@ -2,11 +2,11 @@
 // checked: a copy without a "config" folder simply keeps its settings.
 #pragma once
 
-#include <windows.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "installer/engine/install_observer.h"
 
 namespace installer::engine {
 
@@ -27,9 +27,9 @@ void WriteEndOfRunMarkers(const std::string& scriptPath, const std::vector<std::
 void ApplyCommonSettings(const std::string& scriptPath, const std::wstring& copyPrefix,
                          const std::optional<std::wstring>& dataFolder);
 
-// Before anything is installed from the copy-selection dialog: tells the
-// user that DLL imports will be allowed, when the package does that. False
-// when the user cancels.
-bool ConfirmDllImportNotice(HWND owner, const std::string& scriptPath);
+// Before anything is installed from the copy-selection dialog: asks the
+// observer to confirm that DLL imports will be allowed, when the package
+// does that. False when it does not confirm.
+bool ConfirmDllImportNotice(const std::string& scriptPath, InstallObserver& observer);
 
 }  // namespace installer::engine

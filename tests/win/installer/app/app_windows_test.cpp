@@ -12,7 +12,6 @@
 #include "installer/app/win/dll_search_path.h"
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/script_object.h"
-#include "installer/engine/win/progress_owner.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_module.h"
 #include "tests/support/temp_folder.h"
@@ -24,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using installer::app::InstallerState;
-using installer::engine::ProgressWindow;
+using installer::app::ProgressWindow;
 
 std::wstring Text(HWND window, int id = 0) {
     wchar_t text[512] = {};

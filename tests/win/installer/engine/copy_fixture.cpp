@@ -29,6 +29,34 @@ std::wstring ExpectedDataFolder(std::wstring copyFolder) {
 
 }  // namespace
 
+std::string Describe(const std::vector<Report>& reports) {
+    static const char* const kinds[] = {"missing package file", "no destination", "file in use",
+                                        "DLL-import question"};
+    std::wstring text;
+    for (const Report& report : reports) {
+        text += shared::win::Utf8ToWide(kinds[int(report.kind)]) + L" [" + report.subject + L"] [" +
+                report.text + L"]\n";
+    }
+    return shared::win::WideToUtf8(text);
+}
+
+void RecordingObserver::MissingPackageFile(const std::wstring& sourcePath) {
+    reports.push_back({Report::Kind::MissingPackageFile, sourcePath, {}});
+}
+
+void RecordingObserver::NoDestination(const std::wstring& key) {
+    reports.push_back({Report::Kind::NoDestination, key, {}});
+}
+
+void RecordingObserver::FileInUse(const std::wstring& key, const std::wstring& text) {
+    reports.push_back({Report::Kind::FileInUse, key, text});
+}
+
+bool RecordingObserver::ConfirmDllImports() {
+    reports.push_back({Report::Kind::DllImportQuestion, {}, {}});
+    return answer;
+}
+
 CopyCase::CopyCase(const std::wstring& copyName)
     : appData_(HKEY_CURRENT_USER,
                L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
@@ -87,7 +115,7 @@ bool CopyCase::DataFolderHas(const std::wstring& relative) const {
 
 bool CopyCase::Install(bool justInstalled, const char* languageName) const {
     return installer::engine::InstallIntoCopy(ScriptPath(), languageName, CopyFolder(),
-                                              justInstalled);
+                                              justInstalled, observer_);
 }
 
 std::string CopyCase::ScriptPath() const {

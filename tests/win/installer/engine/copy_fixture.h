@@ -1,19 +1,44 @@
 // One installation case: a package folder (script and files) and a terminal
 // copy folder, fresh for each case below the test's temporary folder. The
 // user's application-data folder points into the same temporary folder for
-// the case's length, so data folders start from nothing and go with it. Every
-// message box shown meanwhile is recorded and dismissed.
+// the case's length, so data folders start from nothing and go with it. What
+// the engine reports goes to a recording observer; a message box shown
+// meanwhile (the engine shows none) is recorded and dismissed.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "installer/engine/install_observer.h"
 #include "tests/support/registry_override.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_driver.h"
 
 namespace engine_test {
+
+// One call of the engine on its observer.
+struct Report {
+    enum class Kind { MissingPackageFile, NoDestination, FileInUse, DllImportQuestion };
+    Kind kind;
+    std::wstring subject;  // the path or the key; empty for the question
+    std::wstring text;     // the "in use" text
+    bool operator==(const Report&) const = default;
+};
+
+// For failure messages.
+std::string Describe(const std::vector<Report>& reports);
+
+class RecordingObserver final : public installer::engine::InstallObserver {
+  public:
+    void MissingPackageFile(const std::wstring& sourcePath) override;
+    void NoDestination(const std::wstring& key) override;
+    void FileInUse(const std::wstring& key, const std::wstring& text) override;
+    bool ConfirmDllImports() override;
+
+    bool answer = true;  // to the DLL-import question
+    std::vector<Report> reports;
+};
 
 class CopyCase {
   public:
@@ -42,9 +67,11 @@ class CopyCase {
     const std::wstring& DataFolder() const { return dataFolder_; }
     std::wstring AppDataFolder() const { return temp_.path() + L"appdata\\"; }
 
+    // What the engine reported so far, in order.
+    const std::vector<Report>& Reports() const { return observer_.reports; }
+    RecordingObserver& Observer() const { return observer_; }
     // The message boxes shown so far, in order.
     std::vector<test_support::DialogRecord> Messages() const { return ui_.Dialogs(); }
-    test_support::UiDriver& Ui() { return ui_; }
 
   private:
     test_support::TempFolder temp_;
@@ -52,6 +79,7 @@ class CopyCase {
     std::wstring copyPrefix_;
     std::wstring dataFolder_;
     test_support::UiDriver ui_;
+    mutable RecordingObserver observer_;
 };
 
 // The whole file, or nothing when it does not exist.

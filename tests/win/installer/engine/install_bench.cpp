@@ -18,6 +18,17 @@
 
 namespace {
 
+// The bench's package installs cleanly; a report would mean the figures
+// measure something else.
+class FailOnReport final : public installer::engine::InstallObserver {
+  public:
+    bool reported = false;
+    void MissingPackageFile(const std::wstring&) override { reported = true; }
+    void NoDestination(const std::wstring&) override { reported = true; }
+    void FileInUse(const std::wstring&, const std::wstring&) override { reported = true; }
+    bool ConfirmDllImports() override { return true; }
+};
+
 constexpr int kFiles = 2000;
 constexpr int kRounds = 4;
 constexpr std::size_t kSizes[] = {100, 1'000, 10'000, 100'000};
@@ -83,10 +94,12 @@ int main() {
 
         auto runEngine = [&] {
             auto start = std::chrono::steady_clock::now();
-            bool ok = installer::engine::InstallIntoCopy(scriptPath, "", Narrow(engineCopy), false);
+            FailOnReport reports;
+            bool ok = installer::engine::InstallIntoCopy(scriptPath, "", Narrow(engineCopy), false,
+                                                         reports);
             engineBest =
                 std::min(engineBest, Milliseconds(std::chrono::steady_clock::now() - start));
-            return ok;
+            return ok && !reports.reported;
         };
         const std::string bareTarget = Narrow(bareCopy) + "\\Files\\";
         auto runBare = [&] {

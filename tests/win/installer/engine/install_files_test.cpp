@@ -128,7 +128,7 @@ TEST(InstallFiles, PlacesEachFormOfInstallValue) {
         copy.AddCopyFolder(L"MQL4");
         copy.AddCopyFile(L"MQL4\\a.ex4", "stale");
         EXPECT_TRUE(copy.Install());
-        EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
+        EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());
         for (const auto& e : c.expected) {
             auto found = Find(copy, e.where);
             if (e.contents) {
@@ -168,7 +168,7 @@ TEST(InstallFiles, LockedFileWithFlag1IsPassedOverSilently) {
                                                  nullptr));
     ASSERT_TRUE(held.valid());
     EXPECT_TRUE(copy.Install());
-    EXPECT_TRUE(copy.Messages().empty());
+    EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());
     held.reset();
     EXPECT_EQ(copy.InCopy(L"a.ex4"), "held");
     EXPECT_EQ(copy.InCopy(L"b.ex4"), "B");
@@ -186,7 +186,7 @@ TEST(InstallFiles, NonAsciiCopyFolderKeepsItsName) {
     copy.AddPackageFile(L"a.ex4", "A");
     copy.WriteScript("[Install]\na.ex4=MQL5,2\n");
     EXPECT_TRUE(copy.Install());
-    EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
+    EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());
     EXPECT_EQ(copy.InCopy(L"MQL5\\a.ex4"), "A");
     EXPECT_EQ(copy.InData(L"MQL5\\a.ex4"), "A");
 }
@@ -202,10 +202,11 @@ TEST(InstallFiles, RelativeCopyFolderHasNoDataFolder) {
     wchar_t previous[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(::SetCurrentDirectoryW(copy.CopyPrefix().c_str()));
-    bool result = installer::engine::InstallIntoCopy(copy.ScriptPath(), "", "inner", false);
+    bool result =
+        installer::engine::InstallIntoCopy(copy.ScriptPath(), "", "inner", false, copy.Observer());
     ::SetCurrentDirectoryW(previous);
     EXPECT_TRUE(result);
-    EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
+    EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());
     EXPECT_EQ(copy.InCopy(L"inner\\MQL5\\a.ex4"), "A");
     EXPECT_EQ(engine_test::ProfileValue(copy.CopyPrefix() + L"inner\\config\\common.ini",
                                         L"Experts", L"AllowDLLImport"),

@@ -1,13 +1,13 @@
 // The terminal settings an installation writes: the two markers in the
 // copy's terminal.ini, the common settings in both common.ini files, the
-// markers at the end of a run and the DLL-import notice.
+// markers at the end of a run and when the DLL-import notice is asked for
+// (its message box: tests/win/installer/app/install_message_boxes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include "installer/engine/win/settings_edits.h"
 #include "shared/path_hash.h"
-#include "shared/win/unique_hwnd.h"
 #include "tests/win/installer/engine/copy_fixture.h"
 
 namespace {
@@ -155,8 +155,6 @@ TEST(CommonSettings, TheTerminalsUtf16FileStaysUtf16) {
 }
 
 TEST(DllImportNotice, ShownWhenThePackageTurnsDllImportsOn) {
-    const std::wstring text =
-        L"This installation will turn on the \"Allow DLL imports\" setting in MetaTrader";
     const struct {
         const char* name;
         std::string script;
@@ -174,31 +172,24 @@ TEST(DllImportNotice, ShownWhenThePackageTurnsDllImportsOn) {
         {"opting out needs exactly 1",
          "[Settings]\nNoExpertsIniWarning=2\n[MT5Settings]\nAllowDllImport=1\n", true},
     };
-    shared::win::UniqueHwnd dialog(::CreateWindowExW(0, L"STATIC", L"copies", WS_POPUP, 0, 0, 10,
-                                                     10, nullptr, nullptr, nullptr, nullptr));
     for (const auto& c : cases) {
-        for (int answer : {IDOK, IDCANCEL}) {
+        for (bool answer : {true, false}) {
             SCOPED_TRACE(c.name);
             CopyCase copy;
             copy.WriteScript(c.script);
-            copy.Ui().Expect({.caption = L"Allow DLL imports"},
-                             test_support::Answer::Button(answer));
-            bool goOn = installer::engine::ConfirmDllImportNotice(dialog.get(), copy.ScriptPath());
-            auto shown = copy.Messages();
+            copy.Observer().answer = answer;
+            bool goOn =
+                installer::engine::ConfirmDllImportNotice(copy.ScriptPath(), copy.Observer());
             if (!c.shown) {
                 EXPECT_TRUE(goOn);
-                EXPECT_TRUE(shown.empty()) << test_support::Describe(shown).c_str();
+                EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());
                 continue;
             }
-            EXPECT_EQ(goOn, answer == IDOK);
-            ASSERT_EQ(shown.size(), 1u) << test_support::Describe(shown).c_str();
-            EXPECT_EQ(shown[0].caption, L"Allow DLL imports");
-            EXPECT_EQ(shown[0].text, text);
-            EXPECT_EQ(shown[0].icon, test_support::IconKind::Information);
-            EXPECT_EQ(shown[0].owner, dialog.get());
-            ASSERT_EQ(shown[0].buttons.size(), 2u);
-            EXPECT_EQ(shown[0].buttons[0].id, IDOK);
-            EXPECT_EQ(shown[0].buttons[1].id, IDCANCEL);
+            EXPECT_EQ(goOn, answer);
+            EXPECT_EQ(copy.Reports(), (std::vector<engine_test::Report>{
+                                          {engine_test::Report::Kind::DllImportQuestion, {}, {}}}))
+                << engine_test::Describe(copy.Reports());
+            EXPECT_TRUE(copy.Messages().empty()) << test_support::Describe(copy.Messages()).c_str();
         }
     }
 }
