@@ -125,9 +125,9 @@ void OpenDialog(HWND dialog, CopyDialog& copyDialog) {
     SetPackageIcon(dialog, copyDialog);
     SetTitleFont(dialog, copyDialog);
 
-    const bool mt5Rules = script::Read(state.scriptPath, script::keys::MT5);
+    const bool mt5Rules = state.script.Read(script::keys::MT5);
     installer::discovery::FillCopyList(
-        state.scriptPath, mt5Rules, copyDialog.found,
+        state.script, mt5Rules, copyDialog.found,
         [dialog](const std::string& entry) { AddEntry(dialog, entry); });
     HWND list = ::GetDlgItem(dialog, IDC_COPY_LIST);
     if (::SendMessageW(list, LB_GETCOUNT, 0, 0) == 1) ::SendMessageW(list, LB_SETSEL, TRUE, 0);
@@ -146,7 +146,7 @@ void Install(HWND dialog, CopyDialog& copyDialog) {
         return;
     }
     InstallMessageBoxes messages(dialog);
-    if (!engine::ConfirmDllImportNotice(state.scriptPath, messages)) return;
+    if (!engine::ConfirmDllImportNotice(state.script, messages)) return;
     ClearChosenCopies(state);
     for (std::string& folder :
          SelectedCopyFolders(ListEntries(list), ListSelection(list), kMaxChosenCopies)) {

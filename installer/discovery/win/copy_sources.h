@@ -5,6 +5,7 @@
 #include <string>
 
 #include "installer/discovery/copy_list.h"
+#include "installer/script/install_script.h"
 
 namespace installer::discovery {
 
@@ -15,7 +16,7 @@ using EntryAdded = std::function<void(const std::string& entryText)>;
 // MetaTrader 4 rules: running terminals, shared DLL registrations, both
 // Program Files folders, the 32-bit uninstall entries. MetaTrader 5 rules:
 // both Program Files folders, then the 64-bit uninstall entries.
-void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
+void FillCopyList(const script::InstallScript& script, bool mt5Rules, CopyList& list,
                   const EntryAdded& added);
 
 // Adds one found folder when it is no duplicate; true when added.

@@ -21,22 +21,18 @@ bool AnyMatch(const std::string& pattern) {
     return find.valid();
 }
 
-std::string BrokerPrefix(const std::string& scriptPath) {
-    return installer::script::Read(scriptPath, installer::script::keys::LimitToBroker);
-}
-
 }  // namespace
 
-CopyTest CopyTest::ForScript(const std::string& scriptPath) {
-    return {scriptPath, BrokerPrefix(scriptPath)};
+CopyTest CopyTest::ForScript(const script::InstallScript& script) {
+    return {script, script.Read(script::keys::LimitToBroker)};
 }
 
-bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder) {
-    return IsValidMt4Copy(CopyTest::ForScript(scriptPath), folder);
+bool IsValidMt4Copy(const script::InstallScript& script, const std::string& folder) {
+    return IsValidMt4Copy(CopyTest::ForScript(script), folder);
 }
 
-bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder) {
-    return IsValidMt5Copy(CopyTest::ForScript(scriptPath), folder);
+bool IsValidMt5Copy(const script::InstallScript& script, const std::string& folder) {
+    return IsValidMt5Copy(CopyTest::ForScript(script), folder);
 }
 
 bool IsValidMt4Copy(const CopyTest& test, const std::string& folder) {
@@ -57,7 +53,7 @@ bool IsValidMt5Copy(const CopyTest& test, const std::string& folder) {
     if (prefix.empty()) return true;
     std::string bare = folder;
     while (!bare.empty() && bare.back() == '\\') bare.pop_back();
-    auto dataFolder = installer::engine::ResolveCopyPaths(test.scriptPath, bare).dataFolder;
+    auto dataFolder = installer::engine::ResolveCopyPaths(test.script, bare).dataFolder;
     if (!dataFolder) return false;
     installer::engine::CreateDataFolderSkeleton(*dataFolder);
     std::wstring pattern =

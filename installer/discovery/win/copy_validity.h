@@ -3,22 +3,24 @@
 
 #include <string>
 
+#include "installer/script/install_script.h"
+
 namespace installer::discovery {
 
 // terminal.chm in the folder and, with [Info] LimitToBroker set, a server
 // file config\<prefix>*.srv.
-bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder);
+bool IsValidMt4Copy(const script::InstallScript& script, const std::string& folder);
 
 // An MQL5 folder and, with LimitToBroker set, a matching entry in the bases
 // folder of the copy's data folder (which this creates, as the install does).
-bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder);
+bool IsValidMt5Copy(const script::InstallScript& script, const std::string& folder);
 
 // The same tests with the script's LimitToBroker value already read, for
 // callers that test many folders against one script.
 struct CopyTest {
-    std::string scriptPath;
+    script::InstallScript script;
     std::string brokerPrefix;
-    static CopyTest ForScript(const std::string& scriptPath);
+    static CopyTest ForScript(const script::InstallScript& script);
 };
 bool IsValidMt4Copy(const CopyTest& test, const std::string& folder);
 bool IsValidMt5Copy(const CopyTest& test, const std::string& folder);

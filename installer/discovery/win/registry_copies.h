@@ -5,6 +5,7 @@
 #include <string>
 
 #include "installer/discovery/registry_list.h"
+#include "installer/script/install_script.h"
 
 namespace installer::discovery {
 
@@ -12,9 +13,10 @@ namespace installer::discovery {
 RegistryFacts ReadMt4RegistryFacts();
 
 // Before the setup program runs.
-void TakeRegistrySnapshot(const std::string& scriptPath, RegistryList& list);
+void TakeRegistrySnapshot(const script::InstallScript& script, RegistryList& list);
 
 // After it has ended: the index of the copy it added or rewrote, or nothing.
-std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, RegistryList& list);
+std::optional<std::size_t> CompareWithRegistry(const script::InstallScript& script,
+                                               RegistryList& list);
 
 }  // namespace installer::discovery

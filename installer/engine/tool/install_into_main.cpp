@@ -172,19 +172,18 @@ int main(int argc, char** argv) {
     }
     const std::string copyFolder = argv[1];
     const bool justInstalled = argc == 3;
-    const std::string scriptPath = installer::script::ScriptPathOfThisProgram();
-    const std::string language = installer::texts::ChooseLanguage(scriptPath);
+    const auto found = installer::script::InstallScript::OfThisProgram();
+    const auto script = found.InLanguage(installer::texts::ChooseLanguage(found));
 
-    auto paths = installer::engine::ResolveCopyPaths(scriptPath, copyFolder);
-    Print(L"script:      " + installer::engine::NarrowToWide(scriptPath) + L"\n");
+    auto paths = installer::engine::ResolveCopyPaths(script, copyFolder);
+    Print(L"script:      " + installer::engine::NarrowToWide(script.Path()) + L"\n");
     Print(L"copy:        " + paths.copyPrefix + L"\n");
     Print(L"data folder: " + paths.dataFolder.value_or(L"(none)") + L"\n");
 
     Snapshot before = Take(paths);
     std::printf("reports:\n");
     PrintedReports reports;
-    bool success = installer::engine::InstallIntoCopy(scriptPath, language, copyFolder,
-                                                      justInstalled, reports);
+    bool success = installer::engine::InstallIntoCopy(script, copyFolder, justInstalled, reports);
     if (reports.count == 0) std::printf("  nothing reported\n");
     Snapshot after = Take(paths);
 

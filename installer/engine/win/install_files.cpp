@@ -79,28 +79,28 @@ Placement PlaceEntry(const InstallEntry& entry, const std::wstring& destination,
 
 }  // namespace
 
-void DeleteListedFiles(const std::string& scriptPath, const CopyPaths& paths) {
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Delete)) {
+void DeleteListedFiles(const script::InstallScript& script, const CopyPaths& paths) {
+    for (const std::string& key : script.Keys(script::sections::Delete)) {
         ::DeleteFileW((paths.copyPrefix + NarrowToWide(key)).c_str());
     }
 }
 
-void CreateListedFolders(const std::string& scriptPath, const CopyPaths& paths) {
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Directories)) {
+void CreateListedFolders(const script::InstallScript& script, const CopyPaths& paths) {
+    for (const std::string& key : script.Keys(script::sections::Directories)) {
         ::CreateDirectoryW((paths.copyPrefix + NarrowToWide(key)).c_str(), nullptr);
     }
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::MT5Directories)) {
+    for (const std::string& key : script.Keys(script::sections::MT5Directories)) {
         std::wstring folder = NarrowToWide(key);
         if (paths.dataFolder) ::CreateDirectoryW((*paths.dataFolder + folder).c_str(), nullptr);
         ::CreateDirectoryW((paths.copyPrefix + folder).c_str(), nullptr);
     }
 }
 
-bool InstallListedFiles(const std::string& scriptPath, std::string_view languageName,
-                        const CopyPaths& paths, InstallObserver& observer) {
+bool InstallListedFiles(const script::InstallScript& script, const CopyPaths& paths,
+                        InstallObserver& observer) {
     bool success = true;
     const bool has64BitTerminal = FileExists(paths.copyPrefix + L"terminal64.exe");
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Install)) {
+    for (const std::string& key : script.Keys(script::sections::Install)) {
         std::wstring wideKey = NarrowToWide(key);
         std::wstring source = paths.sourceFolder + wideKey;
         if (!CanOpenForReading(source)) {
@@ -108,8 +108,8 @@ bool InstallListedFiles(const std::string& scriptPath, std::string_view language
             success = false;
             continue;
         }
-        std::string value = script::ReadText(scriptPath, script::sections::Install, key, "",
-                                             script::kInstallValueLimit);
+        std::string value =
+            script.EntryValue(script::sections::Install, key, script::kInstallValueLimit);
         if (value.empty()) {
             observer.NoDestination(wideKey);
             continue;
@@ -127,8 +127,7 @@ bool InstallListedFiles(const std::string& scriptPath, std::string_view language
                 ::CopyFileW(source.c_str(), (*placement.secondFolder + target).c_str(), FALSE);
             }
         } else if (!(entry.flags & kCopyFailureIsNotAnError)) {
-            observer.FileInUse(
-                wideKey, script::LookupText(scriptPath, languageName, "InUse", kInUseEnglish));
+            observer.FileInUse(wideKey, script.LookupText("InUse", kInUseEnglish));
             success = false;
         }
     }

@@ -4,21 +4,24 @@
 #include <map>
 
 #include "installer/engine/settings_rules.h"
+#include "installer/script/script_rules.h"
 
 namespace {
 
 using namespace installer::engine;
 
-// A script section as the profile reader answers it: names ignore case.
+// Script switches as the profile reader answers them: names ignore case,
+// and each key's kind says which values put it in force.
 class Section {
   public:
     Section(std::initializer_list<std::pair<const std::string, int>> values) {
         for (auto& [key, value] : values) values_[Lower(key)] = value;
     }
     SwitchReader Reader() const {
-        return [this](std::string_view key) {
-            auto it = values_.find(Lower(std::string(key)));
-            return it == values_.end() ? 0 : it->second;
+        return [this](const installer::script::SwitchKey& key) {
+            auto it = values_.find(Lower(key.name));
+            return installer::script::IsSwitchInForce(key.kind,
+                                                      it == values_.end() ? 0 : it->second);
         };
     }
 
@@ -98,7 +101,9 @@ TEST(DllImportNotice, ShownForTheSwitchOrAPackagedExpertsIni) {
         {1, 0, &withIni, false}, {1, 1, &plain, false}, {2, 0, &withIni, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DllImportNoticeNeeded(c.noWarning, c.allow, *c.keys), c.shown)
+        // Both switches as the script spells them: [Settings] and [MT5Settings].
+        Section script{{"NoExpertsIniWarning", c.noWarning}, {"AllowDllImport", c.allow}};
+        EXPECT_EQ(DllImportNoticeNeeded(script.Reader(), *c.keys), c.shown)
             << c.noWarning << " " << c.allow;
     }
 }

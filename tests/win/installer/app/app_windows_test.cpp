@@ -39,7 +39,8 @@ class ProgressWindowTest : public testing::Test {
   protected:
     ProgressWindowTest() {
         folder_.WriteFile(L"install.ini", "[Info]\r\nCaption=Sample Trading Tools\r\n");
-        state_.scriptPath = app_test::Narrow(folder_ / L"install.ini");
+        state_.script =
+            installer::script::InstallScript(app_test::Narrow(folder_ / L"install.ini"));
     }
     ~ProgressWindowTest() override { installer::app::FinishProgress(); }
 

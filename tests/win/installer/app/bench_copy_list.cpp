@@ -77,7 +77,8 @@ int main() {
     }
     test_support::TempFolder package;
     package.WriteFile(L"install.ini", "[Info]\r\nCaption=Bench\r\n");
-    const std::string script = shared::win::WideToAnsi(package / L"install.ini");
+    const installer::script::InstallScript script(
+        shared::win::WideToAnsi(package / L"install.ini"));
 
     double fillBest = 1e300, bareBest = 1e300, testedBest = 1e300;
     std::size_t listed = 0;

@@ -70,7 +70,7 @@ TEST(InstallMessages, OnlyTheInUseMessageIsOwnedByTheProgressWindow) {
     test_support::TempFolder folder;
     folder.WriteFile(L"install.ini", "[Info]\r\nCaption=Sample Trading Tools\r\n");
     installer::app::InstallerState state;
-    state.scriptPath = app_test::Narrow(folder / L"install.ini");
+    state.script = installer::script::InstallScript(app_test::Narrow(folder / L"install.ini"));
     installer::app::StartProgress(state);
     HWND progress = nullptr;
     ASSERT_TRUE(app_test::WaitUntil(

@@ -34,10 +34,10 @@ std::string Narrow(const std::wstring& wide) {
 // A package folder with an install.ini holding `info` lines under [Info].
 struct Package {
     TempFolder folder;
-    std::string script;
+    installer::script::InstallScript script;
     explicit Package(const std::string& info = "") {
         folder.WriteFile(L"install.ini", "[Info]\r\n" + info + "\r\n");
-        script = Narrow(folder / L"install.ini");
+        script = installer::script::InstallScript(Narrow(folder / L"install.ini"));
     }
 };
 
@@ -132,7 +132,7 @@ class ProgramFilesCopy {
     std::wstring folder_;
 };
 
-std::vector<std::string> Fill(const std::string& script, bool mt5) {
+std::vector<std::string> Fill(const installer::script::InstallScript& script, bool mt5) {
     CopyList list;
     std::vector<std::string> added;
     FillCopyList(script, mt5, list, [&](const std::string& entry) { added.push_back(entry); });

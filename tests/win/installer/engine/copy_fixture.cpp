@@ -114,8 +114,12 @@ bool CopyCase::DataFolderHas(const std::wstring& relative) const {
 }
 
 bool CopyCase::Install(bool justInstalled, const char* languageName) const {
-    return installer::engine::InstallIntoCopy(ScriptPath(), languageName, CopyFolder(),
-                                              justInstalled, observer_);
+    return installer::engine::InstallIntoCopy(Script(languageName), CopyFolder(), justInstalled,
+                                              observer_);
+}
+
+installer::script::InstallScript CopyCase::Script(const char* languageName) const {
+    return installer::script::InstallScript(ScriptPath(), languageName);
 }
 
 std::string CopyCase::ScriptPath() const {

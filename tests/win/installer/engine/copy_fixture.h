@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "installer/engine/install_observer.h"
+#include "installer/script/install_script.h"
 #include "tests/support/registry_override.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_driver.h"
@@ -62,6 +63,8 @@ class CopyCase {
     bool Install(bool justInstalled = false, const char* languageName = "") const;
 
     std::string ScriptPath() const;
+    // The case's script, with this language for its texts.
+    installer::script::InstallScript Script(const char* languageName = "") const;
     std::string CopyFolder() const;  // without a trailing backslash
     const std::wstring& CopyPrefix() const { return copyPrefix_; }
     const std::wstring& DataFolder() const { return dataFolder_; }

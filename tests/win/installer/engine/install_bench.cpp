@@ -81,7 +81,7 @@ int main() {
         script += names.back() + "=Files\r\n";
     }
     temp.WriteFile(L"package\\install.ini", script);
-    const std::string scriptPath = Narrow(temp.path() + L"package\\install.ini");
+    const installer::script::InstallScript package(Narrow(temp.path() + L"package\\install.ini"));
     const std::string source = Narrow(temp.path() + L"package\\");
 
     double engineBest = 1e300, bareBest = 1e300;
@@ -95,8 +95,8 @@ int main() {
         auto runEngine = [&] {
             auto start = std::chrono::steady_clock::now();
             FailOnReport reports;
-            bool ok = installer::engine::InstallIntoCopy(scriptPath, "", Narrow(engineCopy), false,
-                                                         reports);
+            bool ok =
+                installer::engine::InstallIntoCopy(package, Narrow(engineCopy), false, reports);
             engineBest =
                 std::min(engineBest, Milliseconds(std::chrono::steady_clock::now() - start));
             return ok && !reports.reported;

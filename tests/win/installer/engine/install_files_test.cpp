@@ -203,7 +203,7 @@ TEST(InstallFiles, RelativeCopyFolderHasNoDataFolder) {
     ::GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(::SetCurrentDirectoryW(copy.CopyPrefix().c_str()));
     bool result =
-        installer::engine::InstallIntoCopy(copy.ScriptPath(), "", "inner", false, copy.Observer());
+        installer::engine::InstallIntoCopy(copy.Script(), "inner", false, copy.Observer());
     ::SetCurrentDirectoryW(previous);
     EXPECT_TRUE(result);
     EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());

@@ -80,7 +80,7 @@ TEST(TerminalMarkers, EndOfRunMarksEveryChosenCopyWithAFullPath) {
         first.AddCopyFolder(L"config");
         second.AddCopyFolder(L"config");
         installer::engine::WriteEndOfRunMarkers(
-            first.ScriptPath(), {first.CopyFolder(), "relative-copy", second.CopyFolder() + "\\"});
+            first.Script(), {first.CopyFolder(), "relative-copy", second.CopyFolder() + "\\"});
         bool on = infoDisable[0] == '1';
         for (const CopyCase* copy : {&first, &second}) {
             EXPECT_EQ(ProfileValue(copy->CopyPrefix() + L"config\\terminal.ini", L"Settings",
@@ -178,8 +178,7 @@ TEST(DllImportNotice, ShownWhenThePackageTurnsDllImportsOn) {
             CopyCase copy;
             copy.WriteScript(c.script);
             copy.Observer().answer = answer;
-            bool goOn =
-                installer::engine::ConfirmDllImportNotice(copy.ScriptPath(), copy.Observer());
+            bool goOn = installer::engine::ConfirmDllImportNotice(copy.Script(), copy.Observer());
             if (!c.shown) {
                 EXPECT_TRUE(goOn);
                 EXPECT_TRUE(copy.Reports().empty()) << engine_test::Describe(copy.Reports());

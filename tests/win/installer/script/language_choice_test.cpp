@@ -57,9 +57,10 @@ TEST_F(LanguageChoice, MetaTrader4PackageFollowsTheTerminalSetting) {
     for (const Case& c : cases) {
         c.set(setting_);
         for (const ScriptFile* script : {&mt4, &mt5AsTwo}) {
-            std::string language = ChooseLanguage(script->path());
+            std::string language = ChooseLanguage(script::InstallScript(script->path()));
             EXPECT_EQ(language, c.language) << c.what;
-            EXPECT_EQ(script::LookupText(script->path(), language, "DialogText4", L"Install"),
+            EXPECT_EQ(script::InstallScript(script->path(), language)
+                          .LookupText("DialogText4", L"Install"),
                       c.dialogText4)
                 << c.what;
         }
@@ -69,7 +70,7 @@ TEST_F(LanguageChoice, MetaTrader4PackageFollowsTheTerminalSetting) {
 TEST_F(LanguageChoice, MetaTrader5PackageFollowsTheUserInterfaceLanguage) {
     setting_.SetString(L"Chinese (Traditional)");
     ScriptFile mt5 = ScriptFile::Narrow("[Info]\nMT5=1\n");
-    std::string language = ChooseLanguage(mt5.path());
+    std::string language = ChooseLanguage(script::InstallScript(mt5.path()));
     EXPECT_EQ(language, LanguageForUiLanguage(::GetUserDefaultUILanguage()));
     EXPECT_NE(language, "Chinese (Traditional)");
 }

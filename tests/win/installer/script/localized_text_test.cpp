@@ -67,8 +67,8 @@ TEST(LookupText, Utf16Script) {
     ScriptFile file = ScriptFile::Utf16(L"[Info]\nCaption=My Package\nInfoId=7\n" + kTextSection);
     ExpectLookups(file.path());
     // The other sections of a UTF-16 script are still read as narrow text.
-    EXPECT_EQ(Read(file.path(), keys::Caption), "My Package");
-    EXPECT_EQ(Read(file.path(), keys::InfoId), 7);
+    EXPECT_EQ(InstallScript(file.path()).Read(keys::Caption), "My Package");
+    EXPECT_EQ(InstallScript(file.path()).Read(keys::InfoId), 7);
 }
 
 TEST(LookupText, NarrowScript) {
@@ -110,7 +110,7 @@ TEST(LookupText, ScriptInAFolderWithANonAsciiName) {
     }
     ScriptFile file = ScriptFile::Utf16(L"[Info]\nCaption=Found\n[Text]\nSuccess=Gefunden\n",
                                         folder + L"\\install.ini");
-    EXPECT_EQ(Read(file.path(), keys::Caption), "Found");
+    EXPECT_EQ(InstallScript(file.path()).Read(keys::Caption), "Found");
     EXPECT_EQ(LookupText(file.path(), "", "Success", L"Done"), L"Gefunden");
 }
 

@@ -68,19 +68,19 @@ TEST(ReadText, ValuesAsTheReadingRulesGiveThem) {
 
 TEST(ReadText, KeyDescriptorsCarryDefaultsAndLimits) {
     const std::string& path = InfoScript().path();
-    EXPECT_EQ(Read(path, keys::DownloadId), std::string(98, 'd'));
-    EXPECT_EQ(Read(path, keys::LimitToBroker), "");
+    EXPECT_EQ(InstallScript(path).Read(keys::DownloadId), std::string(98, 'd'));
+    EXPECT_EQ(InstallScript(path).Read(keys::LimitToBroker), "");
     ScriptFile bare = ScriptFile::Narrow("[Info]\nMT5=1\n");
-    EXPECT_EQ(Read(bare.path(), keys::Caption), "MetaTrader 4");
-    EXPECT_EQ(Read(bare.path(), keys::InfoId), 1000);
+    EXPECT_EQ(InstallScript(bare.path()).Read(keys::Caption), "MetaTrader 4");
+    EXPECT_EQ(InstallScript(bare.path()).Read(keys::InfoId), 1000);
 }
 
 TEST(ReadText, MissingScriptReadsAsEmpty) {
     test_support::TempFolder folder;
     std::string path = shared::win::WideToAnsi(folder / L"install.ini");
-    EXPECT_EQ(Read(path, keys::Caption), "MetaTrader 4");
-    EXPECT_EQ(Read(path, keys::InfoId), 1000);
-    EXPECT_FALSE(Read(path, keys::MT5));
+    EXPECT_EQ(InstallScript(path).Read(keys::Caption), "MetaTrader 4");
+    EXPECT_EQ(InstallScript(path).Read(keys::InfoId), 1000);
+    EXPECT_FALSE(InstallScript(path).Read(keys::MT5));
     EXPECT_TRUE(ListKeys(path, sections::Install).empty());
     EXPECT_EQ(LookupText(path, "", "Success", L"Done"), L"Done");
 }
@@ -121,7 +121,8 @@ TEST(ReadSwitch, NonZeroAndExactlyOne) {
         {keys::MT5, false},         {keys::HideHelp, true},   {keys::MT4Only, true},
         {keys::InfoDisable, false}, {keys::HideHelp2, false}, {keys::NoExpertsIniWarning, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Read(file.path(), c.key), c.inForce) << c.key.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(InstallScript(file.path()).Read(c.key), c.inForce) << c.key.name;
 }
 
 TEST(ListSections, KeysInFileOrderEachWithItsFirstValue) {
