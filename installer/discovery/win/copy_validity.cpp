@@ -2,9 +2,15 @@
 
 #include <windows.h>
 #include <shlwapi.h>
+#include <shlobj.h>
+
+#include <cwchar>
+#include <optional>
 
 #include "installer/engine/win/copy_paths.h"
 #include "installer/script/install_script.h"
+#include "shared/data_folder.h"
+#include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 
 namespace installer::discovery {
@@ -21,10 +27,31 @@ bool AnyMatch(const std::string& pattern) {
     return find.valid();
 }
 
+// The copy's data folder by the terminal's own rule; none for a folder that
+// is no absolute path or without the user's application-data folder.
+std::optional<std::wstring> DataFolderOfCopy(const std::string& bareFolder) {
+    const std::wstring folder = shared::win::AnsiToWide(bareFolder);
+    if (folder.find(L'\\') == std::wstring::npos) return std::nullopt;
+    wchar_t appData[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
+        return std::nullopt;
+    }
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    // The rule takes a module path: the copy's folder is everything before
+    // its last backslash.
+    const std::wstring modulePath = folder + L"\\";
+    auto dataFolder = shared::DataFolderFor(
+        std::u16string_view(reinterpret_cast<const char16_t*>(modulePath.data()),
+                            modulePath.size()),
+        std::u16string_view(reinterpret_cast<const char16_t*>(appData), std::wcslen(appData)));
+    if (!dataFolder) return std::nullopt;
+    return std::wstring(dataFolder->begin(), dataFolder->end());
+}
+
 }  // namespace
 
 CopyTest CopyTest::ForScript(const script::InstallScript& script) {
-    return {script, script.Read(script::keys::LimitToBroker)};
+    return {script.Read(script::keys::LimitToBroker)};
 }
 
 bool IsValidMt4Copy(const script::InstallScript& script, const std::string& folder) {
@@ -53,11 +80,10 @@ bool IsValidMt5Copy(const CopyTest& test, const std::string& folder) {
     if (prefix.empty()) return true;
     std::string bare = folder;
     while (!bare.empty() && bare.back() == '\\') bare.pop_back();
-    auto dataFolder = installer::engine::ResolveCopyPaths(test.script, bare).dataFolder;
+    auto dataFolder = DataFolderOfCopy(bare);
     if (!dataFolder) return false;
     installer::engine::CreateDataFolderSkeleton(*dataFolder);
-    std::wstring pattern =
-        *dataFolder + L"bases\\" + installer::engine::NarrowToWide(prefix) + L"*";
+    std::wstring pattern = *dataFolder + L"bases\\" + shared::win::AnsiToWide(prefix) + L"*";
     WIN32_FIND_DATAW entry;
     shared::win::UniqueFindHandle find(::FindFirstFileW(pattern.c_str(), &entry));
     return find.valid();

@@ -12,13 +12,13 @@ namespace installer::discovery {
 bool IsValidMt4Copy(const script::InstallScript& script, const std::string& folder);
 
 // An MQL5 folder and, with LimitToBroker set, a matching entry in the bases
-// folder of the copy's data folder (which this creates, as the install does).
+// folder of the copy's data folder (which the engine creates here, as the
+// install does).
 bool IsValidMt5Copy(const script::InstallScript& script, const std::string& folder);
 
 // The same tests with the script's LimitToBroker value already read, for
 // callers that test many folders against one script.
 struct CopyTest {
-    script::InstallScript script;
     std::string brokerPrefix;
     static CopyTest ForScript(const script::InstallScript& script);
 };
