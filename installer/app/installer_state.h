@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "installer/script/install_script.h"
+
 namespace installer::app {
 
 inline constexpr std::size_t kMaxChosenCopies = 1000;
 
 struct InstallerState {
-    std::string scriptPath;    // install.ini beside the installer, system code page
-    std::string languageName;  // for the built-in texts
+    // install.ini beside the installer, with the run's language for texts.
+    script::InstallScript script;
     // Copy folders to install into, in the order chosen; at most
     // kMaxChosenCopies. Change them through the functions below.
     std::vector<std::string> chosenCopies;

@@ -5,7 +5,7 @@
 
 #include "shared/path_hash.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 bool CopyList::Add(std::string_view canonicalFolder, std::string_view entryText) {
     if (Full()) return false;
@@ -57,4 +57,4 @@ std::optional<std::string> FolderOfModule(std::string_view modulePath) {
     return std::string(modulePath.substr(0, slash));
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

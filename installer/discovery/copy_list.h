@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 inline constexpr std::size_t kMaxCopies = 1000;
 
@@ -44,4 +44,4 @@ std::optional<std::string> UninstallerFolder(std::string_view value);
 // The folder of a module path: up to the last backslash; nothing without one.
 std::optional<std::string> FolderOfModule(std::string_view modulePath);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

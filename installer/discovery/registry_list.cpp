@@ -2,7 +2,7 @@
 
 #include "installer/discovery/copy_list.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 std::string AsciiLower(std::string_view text) {
@@ -70,4 +70,4 @@ std::optional<std::size_t> RegistryList::Compare(const RegistryFacts& facts,
     return result;
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

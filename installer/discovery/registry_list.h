@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 struct RegistryCopy {
     std::string folder;
@@ -47,4 +47,4 @@ class RegistryList {
     std::vector<RegistryCopy> entries_;
 };
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -4,39 +4,40 @@
 
 namespace installer::engine {
 
-AfterInstallSteps DecideAfterInstallSteps(const SwitchReader& info, bool mt5SettingsHasKeys,
+namespace keys = script::keys;
+
+AfterInstallSteps DecideAfterInstallSteps(const SwitchReader& script, bool mt5SettingsHasKeys,
                                           bool justInstalled) {
     AfterInstallSteps steps;
-    steps.newInstallationMarker = info("SetNewInstallationMarker") != 0;
-    steps.chartSymbolFixup = info("DoChartSymbolFixup") != 0;
-    steps.installationMarker = info("HideHelp") != 0 || (justInstalled && info("HideHelp2") != 0);
+    steps.newInstallationMarker = script(keys::SetNewInstallationMarker);
+    steps.chartSymbolFixup = script(keys::DoChartSymbolFixup);
+    steps.installationMarker = script(keys::HideHelp) || (justInstalled && script(keys::HideHelp2));
     steps.commonSettings = mt5SettingsHasKeys;
     return steps;
 }
 
-std::vector<ProfileWrite> CommonSettingsWrites(const SwitchReader& mt5Settings,
+std::vector<ProfileWrite> CommonSettingsWrites(const SwitchReader& script,
                                                std::wstring_view profileToOpenNext) {
-    auto on = [&](std::string_view key) { return mt5Settings(key) == 1; };
     std::vector<ProfileWrite> writes;
-    if (on("AllowDLLImport") || on("AllowDLLImports")) {
+    if (script(keys::AllowDllImport) || script(keys::AllowDLLImports)) {
         writes.push_back({L"Experts", L"AllowDLLImport", L"1"});
     }
-    if (on("ExpertsEnabled") || on("Enabled") || on("ExpertsEnable")) {
+    if (script(keys::ExpertsEnabled) || script(keys::Enabled) || script(keys::ExpertsEnable)) {
         writes.push_back({L"Experts", L"Enabled", L"1"});
     }
-    if (on("EnableOnAccountChange")) writes.push_back({L"Experts", L"Account", L"0"});
-    if (on("EnableOnProfileChange")) writes.push_back({L"Experts", L"Profile", L"0"});
-    if (on("EnableOnChartChange")) writes.push_back({L"Experts", L"Chart", L"0"});
+    if (script(keys::EnableOnAccountChange)) writes.push_back({L"Experts", L"Account", L"0"});
+    if (script(keys::EnableOnProfileChange)) writes.push_back({L"Experts", L"Profile", L"0"});
+    if (script(keys::EnableOnChartChange)) writes.push_back({L"Experts", L"Chart", L"0"});
     if (!profileToOpenNext.empty()) {
         writes.push_back({L"Charts", L"ProfileLast", std::wstring(profileToOpenNext)});
     }
     return writes;
 }
 
-bool DllImportNoticeNeeded(int noExpertsIniWarning, int allowDllImport,
+bool DllImportNoticeNeeded(const SwitchReader& script,
                            const std::vector<std::string>& installKeys) {
-    if (noExpertsIniWarning == 1) return false;
-    if (allowDllImport == 1) return true;
+    if (script(keys::NoExpertsIniWarning)) return false;
+    if (script(keys::AllowDllImport)) return true;
     for (const std::string& key : installKeys) {
         if (EqualsIgnoringAsciiCase(key, "experts.ini")) return true;
     }

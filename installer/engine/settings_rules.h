@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "installer/script/script_keys.h"
+
 namespace installer::engine {
 
-// Reads an integer key of one script section (default 0).
-using SwitchReader = std::function<int(std::string_view key)>;
+// Whether a switch of the script is in force.
+using SwitchReader = std::function<bool(const script::SwitchKey& key)>;
 
 // The steps that follow the files, each in force on its own.
 struct AfterInstallSteps {
@@ -20,9 +22,9 @@ struct AfterInstallSteps {
     bool commonSettings = false;
 };
 
-// info reads [Info]; the common settings apply when [MT5Settings] holds at
-// least one key, whatever the keys say.
-AfterInstallSteps DecideAfterInstallSteps(const SwitchReader& info, bool mt5SettingsHasKeys,
+// The common settings apply when [MT5Settings] holds at least one key,
+// whatever the keys say.
+AfterInstallSteps DecideAfterInstallSteps(const SwitchReader& script, bool mt5SettingsHasKeys,
                                           bool justInstalled);
 
 // One write into a MetaTrader 5 common settings file.
@@ -34,18 +36,13 @@ struct ProfileWrite {
 
 // The writes of [MT5Settings], in order: DLL imports, automated trading,
 // account, profile and chart change, then the next profile when named.
-// Every switch counts only when it is exactly 1.
-std::vector<ProfileWrite> CommonSettingsWrites(const SwitchReader& mt5Settings,
+// Every switch counts only when it is exactly 1 (so the keys say).
+std::vector<ProfileWrite> CommonSettingsWrites(const SwitchReader& script,
                                                std::wstring_view profileToOpenNext);
-
-inline constexpr std::wstring_view kDllImportNoticeText =
-    L"This installation will turn on the \"Allow DLL imports\" setting in MetaTrader";
-inline constexpr std::wstring_view kDllImportNoticeCaption = L"Allow DLL imports";
 
 // A package turns DLL imports on by asking for it in [MT5Settings] or by
 // shipping its own top-level experts.ini; the user is told unless the
 // script opts out.
-bool DllImportNoticeNeeded(int noExpertsIniWarning, int allowDllImport,
-                           const std::vector<std::string>& installKeys);
+bool DllImportNoticeNeeded(const SwitchReader& script, const std::vector<std::string>& installKeys);
 
 }  // namespace installer::engine

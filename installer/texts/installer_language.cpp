@@ -37,8 +37,8 @@ std::string MetaTrader4LanguageSetting() {
 
 }  // namespace
 
-std::string ChooseLanguage(const std::string& scriptPath) {
-    if (script::Read(scriptPath, script::keys::MT5)) {
+std::string ChooseLanguage(const script::InstallScript& script) {
+    if (script.Read(script::keys::MT5)) {
         return std::string(LanguageForUiLanguage(::GetUserDefaultUILanguage()));
     }
     return MetaTrader4LanguageSetting();

@@ -15,7 +15,7 @@ void ShowAdvertPane(HWND dialog, const InstallerState& state) {
     const std::string host = SettingText(kAdvertHost);
     if (host.empty()) return;
     const auto address = AdvertPageAddress(std::wstring(host.begin(), host.end()),
-                                           script::Read(state.scriptPath, script::keys::InfoId));
+                                           state.script.Read(script::keys::InfoId));
     if (!address) return;
     shared::win::HostWebBrowser(pane, *address);
 }

@@ -10,6 +10,7 @@
 #include "installer/app/win/advert_pane.h"
 #include "installer/app/win/app_module.h"
 #include "installer/app/win/folder_chooser.h"
+#include "installer/app/win/install_message_boxes.h"
 #include "installer/app/win/localized_message.h"
 #include "installer/discovery/copy_list.h"
 #include "installer/discovery/win/copy_sources.h"
@@ -27,7 +28,7 @@ struct CopyDialog {
     InstallerState* state = nullptr;
     shared::win::UniqueIcon icon;
     shared::win::UniqueFont titleFont;
-    tarnwick::discovery::CopyList found;
+    installer::discovery::CopyList found;
 };
 
 struct DialogText {
@@ -124,9 +125,9 @@ void OpenDialog(HWND dialog, CopyDialog& copyDialog) {
     SetPackageIcon(dialog, copyDialog);
     SetTitleFont(dialog, copyDialog);
 
-    const bool mt5Rules = script::Read(state.scriptPath, script::keys::MT5);
-    tarnwick::discovery::FillCopyList(
-        state.scriptPath, mt5Rules, copyDialog.found,
+    const bool mt5Rules = state.script.Read(script::keys::MT5);
+    installer::discovery::FillCopyList(
+        state.script, mt5Rules, copyDialog.found,
         [dialog](const std::string& entry) { AddEntry(dialog, entry); });
     HWND list = ::GetDlgItem(dialog, IDC_COPY_LIST);
     if (::SendMessageW(list, LB_GETCOUNT, 0, 0) == 1) ::SendMessageW(list, LB_SETSEL, TRUE, 0);
@@ -144,7 +145,8 @@ void Install(HWND dialog, CopyDialog& copyDialog) {
             {"MustSelectCaption", L"Select copy of MetaTrader"}, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!engine::ConfirmDllImportNotice(dialog, state.scriptPath)) return;
+    InstallMessageBoxes messages(dialog);
+    if (!engine::ConfirmDllImportNotice(state.script, messages)) return;
     ClearChosenCopies(state);
     for (std::string& folder :
          SelectedCopyFolders(ListEntries(list), ListSelection(list), kMaxChosenCopies)) {

@@ -11,7 +11,7 @@
 namespace installer::app {
 
 bool DotNetCheckPasses(const InstallerState& state) {
-    const int versionCheck = script::Read(state.scriptPath, script::keys::VersionCheck);
+    const int versionCheck = state.script.Read(script::keys::VersionCheck);
     const auto folder = DotNetRegistryFolder(versionCheck);
     if (!folder) return true;
     const std::wstring keyPath =

@@ -36,9 +36,9 @@ std::optional<std::string> ChooseCopyFolder(const InstallerState& state, HWND ow
         return std::nullopt;
     }
     const std::string folder(path);
-    const bool valid = script::Read(state.scriptPath, script::keys::MT5)
-                           ? tarnwick::discovery::IsValidMt5Copy(state.scriptPath, folder)
-                           : tarnwick::discovery::IsValidMt4Copy(state.scriptPath, folder);
+    const bool valid = state.script.Read(script::keys::MT5)
+                           ? installer::discovery::IsValidMt5Copy(state.script, folder)
+                           : installer::discovery::IsValidMt4Copy(state.script, folder);
     if (valid) return folder;
     ShowNotMetaTrader(owner, state,
                       L"The selected folder is not the root directory of a copy of MetaTrader "

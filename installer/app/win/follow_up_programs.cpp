@@ -8,9 +8,9 @@
 
 namespace installer::app {
 
-void RunFollowUpPrograms(const std::string& scriptPath) {
+void RunFollowUpPrograms(const script::InstallScript& script) {
     for (const script::ListEntry& entry :
-         script::ReadListSection(scriptPath, script::sections::Run, script::kRunValueLimit)) {
+         script.Entries(script::sections::Run, script::kRunValueLimit)) {
         SHELLEXECUTEINFOA run{};
         run.cbSize = sizeof run;
         // No error box of the shell's own: a program that cannot start is

@@ -7,7 +7,7 @@ namespace installer::app {
 
 std::wstring StateText(const InstallerState& state, std::string_view key,
                        std::wstring_view englishDefault) {
-    return script::LookupText(state.scriptPath, state.languageName, key, englishDefault);
+    return state.script.LookupText(key, englishDefault);
 }
 
 int ShowLocalizedMessage(HWND owner, const InstallerState& state, LocalizedText text,
@@ -20,7 +20,7 @@ int ShowLocalizedMessage(HWND owner, const InstallerState& state, LocalizedText 
 
 std::wstring PackageCaption(const InstallerState& state) {
     // Script values are kept as read; packages write them in UTF-8.
-    return shared::win::Utf8ToWide(script::Read(state.scriptPath, script::keys::Caption));
+    return shared::win::Utf8ToWide(state.script.Read(script::keys::Caption));
 }
 
 }  // namespace installer::app

@@ -10,6 +10,7 @@
 #include "installer/app/win/copy_dialog.h"
 #include "installer/app/win/dotnet_check.h"
 #include "installer/app/win/follow_up_programs.h"
+#include "installer/app/win/install_message_boxes.h"
 #include "installer/app/win/localized_message.h"
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/terminal_refresh.h"
@@ -53,8 +54,8 @@ void DisableFileSystemRedirection() {
 
 InstallerState CreateInstallerState() {
     InstallerState state;
-    state.scriptPath = script::ScriptPathOfThisProgram();
-    state.languageName = texts::ChooseLanguage(state.scriptPath);
+    const script::InstallScript script = script::InstallScript::OfThisProgram();
+    state.script = script.InLanguage(texts::ChooseLanguage(script));
     return state;
 }
 
@@ -62,16 +63,16 @@ bool InstallWithProgress(InstallerState& state) {
     state.progressText = StateText(state, "Installing", L"Installing software...");
     state.progressCodeSwitch = false;
     StartProgress(state);
-    const bool success = InstallEachCopy(state.chosenCopies, [&state](const std::string& copy) {
-        return engine::InstallIntoCopy(state.scriptPath, state.languageName, copy,
-                                       state.chosenBySetup);
+    InstallMessageBoxes messages;
+    const bool success = InstallEachCopy(state.chosenCopies, [&](const std::string& copy) {
+        return engine::InstallIntoCopy(state.script, copy, state.chosenBySetup, messages);
     });
     CloseProgress();
     return success;
 }
 
 void ReportSuccess(InstallerState& state) {
-    RunFollowUpPrograms(state.scriptPath);
+    RunFollowUpPrograms(state.script);
     NotifyRunningTerminals();
     ShowLocalizedMessage(
         nullptr, state,
@@ -80,7 +81,7 @@ void ReportSuccess(InstallerState& state) {
          L"may need to be restarted for the changes to appear in the Navigator."},
         {"SuccessCaption", L"Install successful"}, MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION);
     OpenFollowUpPage(state);
-    SendWebNotification(state, "MessageUrl3", "", NotificationWait::UntilDone);
+    SendWebNotification(state, script::keys::MessageUrl3, "", NotificationWait::UntilDone);
 }
 
 void ReportFailure(const InstallerState& state) {
@@ -94,7 +95,7 @@ void ReportFailure(const InstallerState& state) {
 bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
     if (commandTail.empty()) return false;
     const std::string folder = shared::win::WideToAnsi(commandTail);
-    if (!tarnwick::discovery::IsValidMt4Copy(state.scriptPath, folder)) return false;
+    if (!installer::discovery::IsValidMt4Copy(state.script, folder)) return false;
     ClearChosenCopies(state);
     return AddChosenCopy(state, folder);
 }
@@ -107,14 +108,14 @@ enum class RunEnd {
 RunEnd RunSetupOnly(InstallerState& state) {
     if (RunSetupStep(state) == SetupOutcome::GoOn) {
         OpenFollowUpPage(state);
-        SendWebNotification(state, "MessageUrl3", "", NotificationWait::UntilDone);
+        SendWebNotification(state, script::keys::MessageUrl3, "", NotificationWait::UntilDone);
     }
     return RunEnd::Complete;
 }
 
 RunEnd RunInstallation(InstallerState& state, std::wstring_view commandTail) {
     if (!DotNetCheckPasses(state)) return RunEnd::Early;
-    SendWebNotification(state, "MessageUrl1", "", NotificationWait::Background);
+    SendWebNotification(state, script::keys::MessageUrl1, "", NotificationWait::Background);
     if (!AcceptTermsAndConditions(state)) return RunEnd::Early;
     if (RunSetupStep(state) == SetupOutcome::Abort) return RunEnd::Early;
 
@@ -128,7 +129,7 @@ RunEnd RunInstallation(InstallerState& state, std::wstring_view commandTail) {
     } else {
         ReportFailure(state);
     }
-    engine::WriteEndOfRunMarkers(state.scriptPath, state.chosenCopies);
+    engine::WriteEndOfRunMarkers(state.script, state.chosenCopies);
     return RunEnd::Complete;
 }
 
@@ -139,7 +140,7 @@ int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLi
     DisableFileSystemRedirection();
     InstallerState state = CreateInstallerState();
 
-    const RunEnd end = script::Read(state.scriptPath, script::keys::MT4Only)
+    const RunEnd end = state.script.Read(script::keys::MT4Only)
                            ? RunSetupOnly(state)
                            : RunInstallation(state, commandTail);
     FinishProgress();

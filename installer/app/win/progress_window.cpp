@@ -12,7 +12,6 @@
 #include "installer/app/activity_code.h"
 #include "installer/app/win/app_module.h"
 #include "installer/app/win/localized_message.h"
-#include "installer/engine/win/progress_owner.h"
 #include "resources/tarnwick/app_resources.h"
 
 namespace installer::app {
@@ -22,6 +21,7 @@ constexpr UINT_PTR kTickTimer = 1;
 constexpr UINT kTickMilliseconds = 10;
 
 std::atomic<bool> done{false};
+std::atomic<HWND> progressWindow{nullptr};
 
 struct ProgressStart {
     std::wstring title;
@@ -77,7 +77,7 @@ void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
     HWND window = ::CreateDialogParamW(AppModule(), IDD_PROGRESS_DIALOG, nullptr, ProgressProcedure,
                                        reinterpret_cast<LPARAM>(start.get()));
     if (!window) return;
-    engine::SetProgressWindow(window);
+    progressWindow.store(window);
     ::ShowWindow(window, SW_SHOWNORMAL);
     // Only this window's messages: the thread has no other windows, and a
     // close request ends the loop whoever sent it.
@@ -89,7 +89,7 @@ void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
             ::DispatchMessageW(&msg);
         }
     }
-    engine::SetProgressWindow(nullptr);
+    progressWindow.store(nullptr);
     if (::IsWindow(window)) ::DestroyWindow(window);
 }
 
@@ -119,7 +119,11 @@ void StartProgress(const InstallerState& state) {
 
 void CloseProgress() {
     done.store(true);
-    if (HWND window = engine::ProgressWindow()) ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (HWND window = ProgressWindow()) ::PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+HWND ProgressWindow() {
+    return progressWindow.load();
 }
 
 void FinishProgress() {

@@ -1,8 +1,10 @@
 // The progress window: a small modeless window on a thread of its own that
 // shows what the run is doing while the main thread works. One exists at a
-// time; its handle is published for the engine's "in use" messages
-// (installer/engine/win/progress_owner.h).
+// time; it owns the messages about files in use (install_message_boxes.h)
+// so that they stay in front of it.
 #pragma once
+
+#include <windows.h>
 
 #include "installer/app/installer_state.h"
 
@@ -20,6 +22,11 @@ void CloseProgress();
 // Closes the window and waits until its thread has ended (end of a run,
 // tests).
 void FinishProgress();
+
+// The window while it exists, else null. The progress thread sets it once
+// its window exists and clears it when the window closes; other threads only
+// read it.
+HWND ProgressWindow();
 
 inline constexpr wchar_t kShowProgressCodeProperty[] = L"ShowProgressBar";
 

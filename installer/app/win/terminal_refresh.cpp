@@ -9,11 +9,11 @@ namespace installer::app {
 
 void NotifyRunningTerminals() {
     const UINT message = ::RegisterWindowMessageW(kTerminalMessageName);
-    for (const tarnwick::discovery::RunningTerminal& terminal :
-         tarnwick::discovery::RunningTerminals()) {
-        const auto folder = tarnwick::discovery::FolderOfModule(terminal.modulePath);
+    for (const installer::discovery::RunningTerminal& terminal :
+         installer::discovery::RunningTerminals()) {
+        const auto folder = installer::discovery::FolderOfModule(terminal.modulePath);
         if (!folder) continue;
-        const HWND window = tarnwick::discovery::TerminalWindowOfProcess(terminal.processId);
+        const HWND window = installer::discovery::TerminalWindowOfProcess(terminal.processId);
         if (!window) continue;
         // The terminal recognises the request by its own folder's name,
         // registered as a message; the path is in the system code page.

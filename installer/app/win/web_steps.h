@@ -27,7 +27,7 @@ void OpenFollowUpPage(const InstallerState& state);
 enum class NotificationWait { Background, UntilDone };
 // A web notification named by a [Messages] key, with the extra value p1
 // when it is not empty.
-void SendWebNotification(const InstallerState& state, std::string_view messageKey,
+void SendWebNotification(const InstallerState& state, const script::TextKey& messageKey,
                          std::string_view p1, NotificationWait wait);
 
 }  // namespace installer::app

@@ -15,7 +15,7 @@ SetupOutcome RunSetupStep(InstallerState&) {
 
 void OpenFollowUpPage(const InstallerState&) {}
 
-void SendWebNotification(const InstallerState&, std::string_view, std::string_view,
+void SendWebNotification(const InstallerState&, const script::TextKey&, std::string_view,
                          NotificationWait) {}
 
 }  // namespace installer::app

@@ -11,7 +11,7 @@
 #include "installer/discovery/win/terminal_processes.h"
 #include "shared/win/unique_handle.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 using Validity = bool (*)(const CopyTest&, const std::string&);
@@ -107,11 +107,11 @@ bool AddFoundFolder(const std::string& folder, const std::string& entryText, Cop
     return true;
 }
 
-void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
+void FillCopyList(const script::InstallScript& script, bool mt5Rules, CopyList& list,
                   const EntryAdded& added) {
     // The script's broker prefix is read once: every folder of a large
     // Program Files would otherwise read the script again.
-    const CopyTest test = CopyTest::ForScript(scriptPath);
+    const CopyTest test = CopyTest::ForScript(script);
     if (mt5Rules) {
         AddProgramFiles(test, IsValidMt5Copy, list, added);
         AddUninstallEntries(test, KEY_WOW64_64KEY, IsValidMt5Copy, list, added);
@@ -123,4 +123,4 @@ void FillCopyList(const std::string& scriptPath, bool mt5Rules, CopyList& list,
     AddUninstallEntries(test, KEY_WOW64_32KEY, IsValidMt4Copy, list, added);
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -2,12 +2,18 @@
 
 #include <windows.h>
 #include <shlwapi.h>
+#include <shlobj.h>
+
+#include <cwchar>
+#include <optional>
 
 #include "installer/engine/win/copy_paths.h"
 #include "installer/script/install_script.h"
+#include "shared/data_folder.h"
+#include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 std::string Joined(const std::string& folder, const char* name) {
@@ -21,22 +27,39 @@ bool AnyMatch(const std::string& pattern) {
     return find.valid();
 }
 
-std::string BrokerPrefix(const std::string& scriptPath) {
-    return installer::script::Read(scriptPath, installer::script::keys::LimitToBroker);
+// The copy's data folder by the terminal's own rule; none for a folder that
+// is no absolute path or without the user's application-data folder.
+std::optional<std::wstring> DataFolderOfCopy(const std::string& bareFolder) {
+    const std::wstring folder = shared::win::AnsiToWide(bareFolder);
+    if (folder.find(L'\\') == std::wstring::npos) return std::nullopt;
+    wchar_t appData[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
+        return std::nullopt;
+    }
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    // The rule takes a module path: the copy's folder is everything before
+    // its last backslash.
+    const std::wstring modulePath = folder + L"\\";
+    auto dataFolder = shared::DataFolderFor(
+        std::u16string_view(reinterpret_cast<const char16_t*>(modulePath.data()),
+                            modulePath.size()),
+        std::u16string_view(reinterpret_cast<const char16_t*>(appData), std::wcslen(appData)));
+    if (!dataFolder) return std::nullopt;
+    return std::wstring(dataFolder->begin(), dataFolder->end());
 }
 
 }  // namespace
 
-CopyTest CopyTest::ForScript(const std::string& scriptPath) {
-    return {scriptPath, BrokerPrefix(scriptPath)};
+CopyTest CopyTest::ForScript(const script::InstallScript& script) {
+    return {script.Read(script::keys::LimitToBroker)};
 }
 
-bool IsValidMt4Copy(const std::string& scriptPath, const std::string& folder) {
-    return IsValidMt4Copy(CopyTest::ForScript(scriptPath), folder);
+bool IsValidMt4Copy(const script::InstallScript& script, const std::string& folder) {
+    return IsValidMt4Copy(CopyTest::ForScript(script), folder);
 }
 
-bool IsValidMt5Copy(const std::string& scriptPath, const std::string& folder) {
-    return IsValidMt5Copy(CopyTest::ForScript(scriptPath), folder);
+bool IsValidMt5Copy(const script::InstallScript& script, const std::string& folder) {
+    return IsValidMt5Copy(CopyTest::ForScript(script), folder);
 }
 
 bool IsValidMt4Copy(const CopyTest& test, const std::string& folder) {
@@ -57,11 +80,10 @@ bool IsValidMt5Copy(const CopyTest& test, const std::string& folder) {
     if (prefix.empty()) return true;
     std::string bare = folder;
     while (!bare.empty() && bare.back() == '\\') bare.pop_back();
-    auto dataFolder = installer::engine::ResolveCopyPaths(test.scriptPath, bare).dataFolder;
+    auto dataFolder = DataFolderOfCopy(bare);
     if (!dataFolder) return false;
     installer::engine::CreateDataFolderSkeleton(*dataFolder);
-    std::wstring pattern =
-        *dataFolder + L"bases\\" + installer::engine::NarrowToWide(prefix) + L"*";
+    std::wstring pattern = *dataFolder + L"bases\\" + shared::win::AnsiToWide(prefix) + L"*";
     WIN32_FIND_DATAW entry;
     shared::win::UniqueFindHandle find(::FindFirstFileW(pattern.c_str(), &entry));
     return find.valid();
@@ -76,4 +98,4 @@ std::string CanonicalFolder(const std::string& folder) {
     return std::string(full, length);
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -3,7 +3,7 @@
 #include "installer/discovery/win/copy_validity.h"
 #include "installer/discovery/win/registry_reading.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 RegistryFacts ReadMt4RegistryFacts() {
     RegistryFacts facts;
@@ -20,16 +20,17 @@ RegistryFacts ReadMt4RegistryFacts() {
     return facts;
 }
 
-void TakeRegistrySnapshot(const std::string& scriptPath, RegistryList& list) {
-    const CopyTest test = CopyTest::ForScript(scriptPath);
+void TakeRegistrySnapshot(const script::InstallScript& script, RegistryList& list) {
+    const CopyTest test = CopyTest::ForScript(script);
     list.Snapshot(ReadMt4RegistryFacts(),
                   [&](const std::string& folder) { return IsValidMt4Copy(test, folder); });
 }
 
-std::optional<std::size_t> CompareWithRegistry(const std::string& scriptPath, RegistryList& list) {
-    const CopyTest test = CopyTest::ForScript(scriptPath);
+std::optional<std::size_t> CompareWithRegistry(const script::InstallScript& script,
+                                               RegistryList& list) {
+    const CopyTest test = CopyTest::ForScript(script);
     return list.Compare(ReadMt4RegistryFacts(),
                         [&](const std::string& folder) { return IsValidMt4Copy(test, folder); });
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

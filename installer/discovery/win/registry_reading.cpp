@@ -2,7 +2,7 @@
 
 #include "shared/win/unique_hkey.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 shared::win::UniqueHkey OpenForReading(HKEY root, const char* subKey, REGSAM view) {
@@ -93,4 +93,4 @@ std::optional<RegistrySubkey> RegistryTextWithTime(HKEY root, const char* subKey
     return RegistrySubkey{*value, LastWriteOf(key.get())};
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 // Value names of a key, in registry order.
 std::vector<std::string> RegistryValueNames(HKEY root, const char* subKey, REGSAM view);
@@ -32,4 +32,4 @@ std::vector<RegistrySubkey> RegistrySubkeyValues(HKEY root, const char* subKey, 
 std::optional<RegistrySubkey> RegistryTextWithTime(HKEY root, const char* subKey, const char* name,
                                                    REGSAM view, std::size_t limit);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -6,7 +6,7 @@
 
 #include "shared/win/unique_handle.h"
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 namespace {
 
 std::string FirstModulePath(DWORD processId) {
@@ -60,4 +60,4 @@ HWND TerminalWindowOfProcess(DWORD processId) {
     return search.found;
 }
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

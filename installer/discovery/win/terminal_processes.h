@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tarnwick::discovery {
+namespace installer::discovery {
 
 struct RunningTerminal {
     DWORD processId;
@@ -20,4 +20,4 @@ std::vector<RunningTerminal> RunningTerminals();
 // "MetaTrader" (case-sensitive); null when there is none.
 HWND TerminalWindowOfProcess(DWORD processId);
 
-}  // namespace tarnwick::discovery
+}  // namespace installer::discovery

@@ -1,6 +1,7 @@
 // install-into: installs the package beside this program (its install.ini
 // and files) into one terminal copy, as the installer does for each chosen
-// copy, and prints what changed in the copy and in its data folder.
+// copy, and prints what the installation reported and what changed in the
+// copy and in its data folder.
 //
 //     install-into.exe <copy folder> [/just-installed]
 //
@@ -100,6 +101,39 @@ void PrintContents(const std::string& contents) {
     if (!line.empty()) std::printf("      | %s\n", line.c_str());
 }
 
+// What the installer would show in a message box goes to the output.
+class PrintedReports final : public installer::engine::InstallObserver {
+  public:
+    int count = 0;
+
+    void MissingPackageFile(const std::wstring& sourcePath) override {
+        ++count;
+        Print(L"  missing from the package: " + sourcePath + L"\n");
+    }
+    void NoDestination(const std::wstring& key) override {
+        ++count;
+        Print(L"  no destination: " + key + L"\n");
+    }
+    void FileInUse(const std::wstring& key, const std::wstring& text) override {
+        ++count;
+        Print(L"  could not install " + key + L" (in use?)" +
+              (text.empty() ? L"" : L": " + OneLine(text)) + L"\n");
+    }
+    bool ConfirmDllImports() override {
+        ++count;
+        Print(L"  DLL imports will be allowed\n");
+        return true;
+    }
+
+  private:
+    static std::wstring OneLine(std::wstring text) {
+        for (wchar_t& c : text) {
+            if (c == L'\r' || c == L'\n') c = L' ';
+        }
+        return text;
+    }
+};
+
 bool SameFile(const FileState& a, const FileState& b) {
     return a.size == b.size && ::CompareFileTime(&a.written, &b.written) == 0 &&
            a.contents == b.contents;
@@ -138,17 +172,19 @@ int main(int argc, char** argv) {
     }
     const std::string copyFolder = argv[1];
     const bool justInstalled = argc == 3;
-    const std::string scriptPath = installer::script::ScriptPathOfThisProgram();
-    const std::string language = installer::texts::ChooseLanguage(scriptPath);
+    const auto found = installer::script::InstallScript::OfThisProgram();
+    const auto script = found.InLanguage(installer::texts::ChooseLanguage(found));
 
-    auto paths = installer::engine::ResolveCopyPaths(scriptPath, copyFolder);
-    Print(L"script:      " + installer::engine::NarrowToWide(scriptPath) + L"\n");
+    auto paths = installer::engine::ResolveCopyPaths(script, copyFolder);
+    Print(L"script:      " + installer::engine::NarrowToWide(script.Path()) + L"\n");
     Print(L"copy:        " + paths.copyPrefix + L"\n");
     Print(L"data folder: " + paths.dataFolder.value_or(L"(none)") + L"\n");
 
     Snapshot before = Take(paths);
-    bool success =
-        installer::engine::InstallIntoCopy(scriptPath, language, copyFolder, justInstalled);
+    std::printf("reports:\n");
+    PrintedReports reports;
+    bool success = installer::engine::InstallIntoCopy(script, copyFolder, justInstalled, reports);
+    if (reports.count == 0) std::printf("  nothing reported\n");
     Snapshot after = Take(paths);
 
     std::printf("changes:\n");

@@ -23,12 +23,12 @@ std::wstring NarrowToWide(std::string_view narrow) {
     return shared::win::AnsiToWide(narrow);
 }
 
-CopyPaths ResolveCopyPaths(const std::string& scriptPath, const std::string& copyFolder) {
+CopyPaths ResolveCopyPaths(const script::InstallScript& script, const std::string& copyFolder) {
     CopyPaths paths;
     // The script always lies beside the installer, so its folder is the
     // installer's folder; taking it from the script keeps the two together.
-    std::wstring script = NarrowToWide(scriptPath);
-    paths.sourceFolder = script.substr(0, script.rfind(L'\\') + 1);
+    std::wstring scriptPath = NarrowToWide(script.Path());
+    paths.sourceFolder = scriptPath.substr(0, scriptPath.rfind(L'\\') + 1);
     std::wstring copy = NarrowToWide(copyFolder);
     paths.copyPrefix = WithTrailingBackslash(copy);
     if (auto appData = RoamingAppData()) paths.dataFolder = CopyDataFolder(copy, *appData);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "installer/script/install_script.h"
+
 namespace installer::engine {
 
 struct CopyPaths {
@@ -14,7 +16,7 @@ struct CopyPaths {
     std::optional<std::wstring> dataFolder;  // ends with "\"; none for a relative copy
 };
 
-CopyPaths ResolveCopyPaths(const std::string& scriptPath, const std::string& copyFolder);
+CopyPaths ResolveCopyPaths(const script::InstallScript& script, const std::string& copyFolder);
 
 // The data folder and its skeleton, one level at a time; folders that are
 // already there are fine.

@@ -6,12 +6,15 @@
 
 #include "installer/engine/copy_layout.h"
 #include "installer/engine/install_entry.h"
-#include "installer/engine/win/install_messages.h"
 #include "installer/script/install_script.h"
 #include "shared/win/unique_handle.h"
 
 namespace installer::engine {
 namespace {
+
+constexpr std::wstring_view kInUseEnglish =
+    L"File install failed. Please check that this copy of MetaTrader is NOT currently "
+    L"running.\r\n\r\nFiles cannot be updated if they are currently in use by MetaTrader.";
 
 bool CanOpenForReading(const std::wstring& path) {
     shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
@@ -76,39 +79,39 @@ Placement PlaceEntry(const InstallEntry& entry, const std::wstring& destination,
 
 }  // namespace
 
-void DeleteListedFiles(const std::string& scriptPath, const CopyPaths& paths) {
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Delete)) {
+void DeleteListedFiles(const script::InstallScript& script, const CopyPaths& paths) {
+    for (const std::string& key : script.Keys(script::sections::Delete)) {
         ::DeleteFileW((paths.copyPrefix + NarrowToWide(key)).c_str());
     }
 }
 
-void CreateListedFolders(const std::string& scriptPath, const CopyPaths& paths) {
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Directories)) {
+void CreateListedFolders(const script::InstallScript& script, const CopyPaths& paths) {
+    for (const std::string& key : script.Keys(script::sections::Directories)) {
         ::CreateDirectoryW((paths.copyPrefix + NarrowToWide(key)).c_str(), nullptr);
     }
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::MT5Directories)) {
+    for (const std::string& key : script.Keys(script::sections::MT5Directories)) {
         std::wstring folder = NarrowToWide(key);
         if (paths.dataFolder) ::CreateDirectoryW((*paths.dataFolder + folder).c_str(), nullptr);
         ::CreateDirectoryW((paths.copyPrefix + folder).c_str(), nullptr);
     }
 }
 
-bool InstallListedFiles(const std::string& scriptPath, std::string_view languageName,
-                        const CopyPaths& paths) {
+bool InstallListedFiles(const script::InstallScript& script, const CopyPaths& paths,
+                        InstallObserver& observer) {
     bool success = true;
     const bool has64BitTerminal = FileExists(paths.copyPrefix + L"terminal64.exe");
-    for (const std::string& key : script::ListKeys(scriptPath, script::sections::Install)) {
+    for (const std::string& key : script.Keys(script::sections::Install)) {
         std::wstring wideKey = NarrowToWide(key);
         std::wstring source = paths.sourceFolder + wideKey;
         if (!CanOpenForReading(source)) {
-            ShowMissingFile(source);
+            observer.MissingPackageFile(source);
             success = false;
             continue;
         }
-        std::string value = script::ReadText(scriptPath, script::sections::Install, key, "",
-                                             script::kInstallValueLimit);
+        std::string value =
+            script.EntryValue(script::sections::Install, key, script::kInstallValueLimit);
         if (value.empty()) {
-            ShowNoDestination(wideKey);
+            observer.NoDestination(wideKey);
             continue;
         }
         InstallEntry entry = SplitInstallValue(key, value);
@@ -124,7 +127,7 @@ bool InstallListedFiles(const std::string& scriptPath, std::string_view language
                 ::CopyFileW(source.c_str(), (*placement.secondFolder + target).c_str(), FALSE);
             }
         } else if (!(entry.flags & kCopyFailureIsNotAnError)) {
-            ShowFileInUse(scriptPath, languageName, wideKey);
+            observer.FileInUse(wideKey, script.LookupText("InUse", kInUseEnglish));
             success = false;
         }
     }

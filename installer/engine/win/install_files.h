@@ -4,20 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "installer/engine/install_observer.h"
 #include "installer/engine/win/copy_paths.h"
+#include "installer/script/install_script.h"
 
 namespace installer::engine {
 
 // [Delete]: files that are missing or cannot be deleted are passed over.
-void DeleteListedFiles(const std::string& scriptPath, const CopyPaths& paths);
+void DeleteListedFiles(const script::InstallScript& script, const CopyPaths& paths);
 
 // [Directories] below the copy, then [MT5Directories] below the data folder
 // and the copy. Failures are ignored.
-void CreateListedFolders(const std::string& scriptPath, const CopyPaths& paths);
+void CreateListedFolders(const script::InstallScript& script, const CopyPaths& paths);
 
 // [Install], in file order. False when a file was missing from the package or
-// a copy failed without flag 1; every entry is tried either way.
-bool InstallListedFiles(const std::string& scriptPath, std::string_view languageName,
-                        const CopyPaths& paths);
+// a copy failed without flag 1; every entry is tried either way, and each
+// file that could not be placed is reported, the "in use" text in the
+// script's language.
+bool InstallListedFiles(const script::InstallScript& script, const CopyPaths& paths,
+                        InstallObserver& observer);
 
 }  // namespace installer::engine

@@ -9,27 +9,25 @@
 
 namespace installer::engine {
 
-bool InstallIntoCopy(const std::string& scriptPath, std::string_view languageName,
-                     const std::string& copyFolder, bool justInstalled) {
-    CopyPaths paths = ResolveCopyPaths(scriptPath, copyFolder);
+bool InstallIntoCopy(const script::InstallScript& script, const std::string& copyFolder,
+                     bool justInstalled, InstallObserver& observer) {
+    CopyPaths paths = ResolveCopyPaths(script, copyFolder);
     // Also for MetaTrader 4 packages: a copy may be run by a newer terminal
     // that keeps its data there.
     if (paths.dataFolder) CreateDataFolderSkeleton(*paths.dataFolder);
 
-    DeleteListedFiles(scriptPath, paths);
-    CreateListedFolders(scriptPath, paths);
-    bool success = InstallListedFiles(scriptPath, languageName, paths);
+    DeleteListedFiles(script, paths);
+    CreateListedFolders(script, paths);
+    bool success = InstallListedFiles(script, paths, observer);
 
     // The settings follow whatever the files did and never change the result.
-    SwitchReader info = [&](std::string_view key) {
-        return script::ReadInteger(scriptPath, "Info", key, 0);
-    };
-    AfterInstallSteps steps = DecideAfterInstallSteps(
-        info, script::SectionHasKeys(scriptPath, script::sections::MT5Settings), justInstalled);
+    AfterInstallSteps steps =
+        DecideAfterInstallSteps([&](const script::SwitchKey& key) { return script.Read(key); },
+                                script.HasKeys(script::sections::MT5Settings), justInstalled);
     if (steps.newInstallationMarker) WriteNewInstallationMarker(copyFolder);
     if (steps.chartSymbolFixup) FixUpChartSymbols(paths.copyPrefix);
     if (steps.installationMarker) WriteInstallationMarker(copyFolder);
-    if (steps.commonSettings) ApplyCommonSettings(scriptPath, paths.copyPrefix, paths.dataFolder);
+    if (steps.commonSettings) ApplyCommonSettings(script, paths.copyPrefix, paths.dataFolder);
     return success;
 }
 

@@ -1,5 +1,7 @@
 #include "installer/engine/win/settings_edits.h"
 
+#include <windows.h>
+
 #include "installer/engine/settings_rules.h"
 #include "installer/engine/win/copy_paths.h"
 #include "installer/script/install_script.h"
@@ -12,6 +14,10 @@ std::string TerminalSettingsFile(const std::string& copyFolder) {
     std::string file = copyFolder;
     if (file.empty() || file.back() != '\\') file += '\\';
     return file + "config\\terminal.ini";
+}
+
+SwitchReader Switches(const script::InstallScript& script) {
+    return [&script](const script::SwitchKey& key) { return script.Read(key); };
 }
 
 }  // namespace
@@ -28,23 +34,21 @@ void WriteInstallationMarker(const std::string& copyFolder) {
                                  TerminalSettingsFile(copyFolder).c_str());
 }
 
-void WriteEndOfRunMarkers(const std::string& scriptPath, const std::vector<std::string>& copies) {
-    if (!script::Read(scriptPath, script::keys::InfoDisable)) return;
+void WriteEndOfRunMarkers(const script::InstallScript& script,
+                          const std::vector<std::string>& copies) {
+    if (!script.Read(script::keys::InfoDisable)) return;
     for (const std::string& copy : copies) {
         if (copy.find('\\') != std::string::npos) WriteInstallationMarker(copy);
     }
 }
 
-void ApplyCommonSettings(const std::string& scriptPath, const std::wstring& copyPrefix,
+void ApplyCommonSettings(const script::InstallScript& script, const std::wstring& copyPrefix,
                          const std::optional<std::wstring>& dataFolder) {
-    SwitchReader mt5Settings = [&](std::string_view key) {
-        return script::ReadInteger(scriptPath, script::sections::MT5Settings, key, 0);
-    };
-    std::wstring profile = NarrowToWide(script::Read(scriptPath, script::keys::SetProfile));
+    std::wstring profile = NarrowToWide(script.Read(script::keys::SetProfile));
     std::vector<std::wstring> files;
     if (dataFolder) files.push_back(*dataFolder + L"config\\common.ini");
     files.push_back(copyPrefix + L"config\\common.ini");
-    for (const ProfileWrite& write : CommonSettingsWrites(mt5Settings, profile)) {
+    for (const ProfileWrite& write : CommonSettingsWrites(Switches(script), profile)) {
         for (const std::wstring& file : files) {
             ::WritePrivateProfileStringW(write.section.c_str(), write.key.c_str(),
                                          write.value.c_str(), file.c_str());
@@ -52,15 +56,9 @@ void ApplyCommonSettings(const std::string& scriptPath, const std::wstring& copy
     }
 }
 
-bool ConfirmDllImportNotice(HWND owner, const std::string& scriptPath) {
-    bool needed =
-        DllImportNoticeNeeded(script::ReadInteger(scriptPath, "Settings", "NoExpertsIniWarning", 0),
-                              script::ReadInteger(scriptPath, "MT5Settings", "AllowDllImport", 0),
-                              script::ListKeys(scriptPath, script::sections::Install));
-    if (!needed) return true;
-    return ::MessageBoxW(owner, std::wstring(kDllImportNoticeText).c_str(),
-                         std::wstring(kDllImportNoticeCaption).c_str(),
-                         MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+bool ConfirmDllImportNotice(const script::InstallScript& script, InstallObserver& observer) {
+    bool needed = DllImportNoticeNeeded(Switches(script), script.Keys(script::sections::Install));
+    return !needed || observer.ConfirmDllImports();
 }
 
 }  // namespace installer::engine

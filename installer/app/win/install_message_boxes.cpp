@@ -1,0 +1,34 @@
+#include "installer/app/win/install_message_boxes.h"
+
+#include "installer/app/win/progress_window.h"
+
+namespace installer::app {
+namespace {
+
+constexpr UINT kErrorStyle = MB_OK | MB_ICONERROR | MB_SYSTEMMODAL;
+
+}  // namespace
+
+void InstallMessageBoxes::MissingPackageFile(const std::wstring& sourcePath) {
+    ::MessageBoxW(nullptr, sourcePath.c_str(), std::wstring(kMissingFileCaption).c_str(),
+                  kErrorStyle);
+}
+
+void InstallMessageBoxes::NoDestination(const std::wstring& key) {
+    ::MessageBoxW(nullptr, key.c_str(), std::wstring(kNoDestinationCaption).c_str(), kErrorStyle);
+}
+
+void InstallMessageBoxes::FileInUse(const std::wstring& key, const std::wstring& text) {
+    if (text.empty() || key.empty()) return;
+    // Taken at the moment of showing: the progress thread sets and clears
+    // its window on its own.
+    ::MessageBoxW(ProgressWindow(), text.c_str(), key.c_str(), kErrorStyle);
+}
+
+bool InstallMessageBoxes::ConfirmDllImports() {
+    return ::MessageBoxW(questionOwner_, std::wstring(kDllImportNoticeText).c_str(),
+                         std::wstring(kDllImportNoticeCaption).c_str(),
+                         MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+}
+
+}  // namespace installer::app
