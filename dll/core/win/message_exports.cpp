@@ -2,13 +2,13 @@
 // answers.
 #include <windows.h>
 
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 
 extern "C" {
 
 // Narrow texts in the ANSI code page; `type` is the message-box style.
 int __stdcall RestartPrompt(const char* text, const char* caption, int type) {
-    return halden::GuardExport(0, [&] {
+    return shared::GuardExport(0, [&] {
         return ::MessageBoxA(nullptr, text ? text : "", caption ? caption : "", UINT(type));
     });
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 #include "dll/core/terminal_mode.h"
 #include "dll/core/win/terminal_windows.h"
 
@@ -22,18 +22,18 @@ HWND IntToHandle(std::int32_t window) {
 extern "C" {
 
 std::int32_t __stdcall GetMT4TopLevelWindow() {
-    return halden::GuardExport<std::int32_t>(0, [] { return HandleToInt(halden::MainWindow()); });
+    return shared::GuardExport<std::int32_t>(0, [] { return HandleToInt(halden::MainWindow()); });
 }
 
 std::int32_t __stdcall OverrideTopLevelWindow(std::int32_t window) {
-    return halden::GuardExport<std::int32_t>(0, [window] {
+    return shared::GuardExport<std::int32_t>(0, [window] {
         halden::OverrideMainWindow(IntToHandle(window));
         return window;
     });
 }
 
 void __stdcall SetMetaTrader5() {
-    halden::GuardExport([] { halden::SwitchToMetaTrader5Mode(); });
+    shared::GuardExport([] { halden::SwitchToMetaTrader5Mode(); });
 }
 
 }  // extern "C"

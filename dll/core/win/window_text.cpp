@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dll/core/terminal_mode.h"
+#include "shared/export_guard.h"
 #include "shared/win/text.h"
 
 namespace halden {
@@ -10,12 +11,10 @@ namespace halden {
 bool SetWindowTitleByMode(HWND window, const char* text) noexcept {
     if (!text) text = "";
     if (!IsMetaTrader5Mode()) return ::SetWindowTextA(window, text) != FALSE;
-    try {
+    return shared::GuardExport(false, [&] {
         std::wstring wide = shared::win::Utf8ToWide(text);
         return ::SetWindowTextW(window, wide.c_str()) != FALSE;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 }  // namespace halden

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 #include "dll/core/export_results.h"
 #include "dll/exchange/win/global_properties.h"
 #include "dll/exchange/win/ini_values.h"
@@ -22,14 +22,14 @@ std::string_view TextOf(const char* text) {
 extern "C" {
 
 int __stdcall GPropSet(const wchar_t* name, const wchar_t* value) {
-    return halden::GuardExport(
+    return shared::GuardExport(
         0, [&] { return halden::exchange::SetGlobalProperty(TextOf(name), TextOf(value)); });
 }
 
 // Handed over to the caller; an empty BSTR rather than null when there is
 // nothing to give.
 BSTR __stdcall GPropGet(const wchar_t* name) {
-    BSTR text = halden::GuardExport<BSTR>(nullptr, [&] {
+    BSTR text = shared::GuardExport<BSTR>(nullptr, [&] {
         return shared::win::MakeBstr(halden::exchange::GlobalPropertyText(TextOf(name))).release();
     });
     return text ? text : ::SysAllocStringLen(nullptr, 0);
@@ -38,7 +38,7 @@ BSTR __stdcall GPropGet(const wchar_t* name) {
 // UTF-8 arguments and result.
 const char* __stdcall ReadIniValue(const char* fileName, const char* section, const char* key,
                                    const char* defaultValue) {
-    return halden::GuardExport<const char*>(nullptr, [&] {
+    return shared::GuardExport<const char*>(nullptr, [&] {
         return halden::KeepNarrowResult(halden::exchange::ReadIniValueUtf8(
             TextOf(fileName), TextOf(section), TextOf(key), TextOf(defaultValue)));
     });

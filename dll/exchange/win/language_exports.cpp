@@ -1,7 +1,7 @@
 // The terminal's interface language for MQL4 programs.
 #include <windows.h>
 
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 #include "dll/core/export_results.h"
 #include "dll/exchange/win/interface_language.h"
 
@@ -13,7 +13,7 @@ constexpr std::size_t kStoredLanguageBufferSize = 100;
 extern "C" {
 
 const char* __stdcall GetMetatraderLanguage(int window) {
-    const char* result = halden::GuardExport<const char*>(nullptr, [&] {
+    const char* result = shared::GuardExport<const char*>(nullptr, [&] {
         auto language =
             halden::InterfaceLanguage(reinterpret_cast<HWND>(static_cast<INT_PTR>(window)));
         return halden::KeepNarrowResult(language.text,

@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 #include "dll/script/win/class_factory.h"
 #include "dll/core/win/server_module.h"
 #include "dll/script/win/com_registration.h"
@@ -22,7 +22,7 @@ RegistrationScope ScopeOf(LPCWSTR commandLine) {
 }  // namespace
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* out) {
-    return halden::GuardExport<HRESULT>(E_UNEXPECTED, [&]() -> HRESULT {
+    return shared::GuardExport<HRESULT>(E_UNEXPECTED, [&]() -> HRESULT {
         if (!out) return E_POINTER;
         *out = nullptr;
         if (clsid != CLSID_WBCustomizer) return CLASS_E_CLASSNOTAVAILABLE;
@@ -35,19 +35,19 @@ STDAPI DllCanUnloadNow() {
 }
 
 STDAPI DllRegisterServer() {
-    return halden::GuardExport<HRESULT>(
+    return shared::GuardExport<HRESULT>(
         E_UNEXPECTED, [] { return halden::com::RegisterServer(RegistrationScope::Machine); });
 }
 
 STDAPI DllUnregisterServer() {
-    return halden::GuardExport<HRESULT>(
+    return shared::GuardExport<HRESULT>(
         E_UNEXPECTED, [] { return halden::com::UnregisterServer(RegistrationScope::Machine); });
 }
 
 // "user" at the start of the command line (any case) registers for the
 // current user instead of the machine; a failed registration is undone.
 STDAPI DllInstall(BOOL install, LPCWSTR commandLine) {
-    return halden::GuardExport<HRESULT>(E_UNEXPECTED, [&] {
+    return shared::GuardExport<HRESULT>(E_UNEXPECTED, [&] {
         RegistrationScope scope = ScopeOf(commandLine);
         if (!install) return halden::com::UnregisterServer(scope);
         HRESULT hr = halden::com::RegisterServer(scope);

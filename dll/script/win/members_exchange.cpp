@@ -4,7 +4,7 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see script_member.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "dll/core/export_guard.h"
+#include "shared/export_guard.h"
 #include "dll/exchange/win/credentials_store.h"
 #include "dll/exchange/win/global_properties.h"
 #include "dll/exchange/win/ini_values.h"
@@ -20,19 +20,19 @@ namespace {
 // none (null only when not even that could be allocated).
 template <typename Body>
 HRESULT RunQuietly(Body&& body) noexcept {
-    return Run([&] { GuardExport(body); });
+    return Run([&] { shared::GuardExport(body); });
 }
 
 template <typename Body>
 HRESULT AnswerQuietly(LONG* result, Body&& body) noexcept {
-    return Answer(result, [&] { return GuardExport(0, body); });
+    return Answer(result, [&] { return shared::GuardExport(0, body); });
 }
 
 template <typename Body>
 HRESULT AnswerQuietly(BSTR* result, Body&& body) noexcept {
     return Answer(result, [&] {
         BSTR text =
-            GuardExport<BSTR>(nullptr, [&] { return shared::win::MakeBstr(body()).release(); });
+            shared::GuardExport<BSTR>(nullptr, [&] { return shared::win::MakeBstr(body()).release(); });
         return text ? text : ::SysAllocStringLen(nullptr, 0);
     });
 }

@@ -1,10 +1,12 @@
-// Exports and window procedures are the system's ABI edge: nothing may be
-// thrown across them. Wrap the body and name the documented failure value.
+// Exports are the ABI edge towards the caller of a module (an MQL4 program,
+// the COM runtime, a program's start-up code): nothing may be thrown across
+// them. Wrap the body and name the failure value that the caller is
+// documented to get.
 #pragma once
 
 #include <utility>
 
-namespace halden {
+namespace shared {
 
 template <typename Result, typename Body>
 Result GuardExport(Result failure, Body&& body) noexcept {
@@ -24,4 +26,4 @@ void GuardExport(Body&& body) noexcept {
     }
 }
 
-}  // namespace halden
+}  // namespace shared
