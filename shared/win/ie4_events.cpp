@@ -2,6 +2,8 @@
 
 #include <exdisp.h>
 
+#include "shared/win/com_answer.h"
+
 namespace shared::win {
 namespace {
 
@@ -68,7 +70,8 @@ HRESULT CIE4Events::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
 HRESULT CIE4Events::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                            EXCEPINFO*, UINT*) {
     if (!params) return E_INVALIDARG;
-    try {
+    // The browser is the caller: it hears of no failure.
+    return Guarded(S_OK, [&] {
         switch (member) {
             case kNewWindow3:
                 return OnNewWindow3(*params);
@@ -77,10 +80,7 @@ HRESULT CIE4Events::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* params
             default:
                 return S_OK;
         }
-    } catch (...) {
-        // The browser is the caller; nothing may be thrown back into it.
-        return S_OK;
-    }
+    });
 }
 
 // Arguments arrive last parameter first: rgvarg[0] is bstrUrl, rgvarg[3] the

@@ -2,14 +2,12 @@
 // and credentials, INI values and downloads.
 //
 // To build one, replace its NotImplemented answer with a call into the area's
-// code (see script_member.h), for example
+// code (see shared/win/com_answer.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "shared/export_guard.h"
 #include "dll/exchange/win/credentials_store.h"
 #include "dll/exchange/win/global_properties.h"
 #include "dll/exchange/win/ini_values.h"
 #include "dll/exchange/win/settings_store.h"
-#include "dll/script/win/script_member.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
@@ -20,21 +18,29 @@ namespace {
 // none (null only when not even that could be allocated).
 template <typename Body>
 HRESULT RunQuietly(Body&& body) noexcept {
-    return Run([&] { shared::GuardExport(body); });
+    return Run(S_OK, body);
 }
 
 template <typename Body>
 HRESULT AnswerQuietly(LONG* result, Body&& body) noexcept {
-    return Answer(result, [&] { return shared::GuardExport(0, body); });
+    if (!result) return E_POINTER;
+    *result = 0;
+    return shared::win::Guarded(S_OK, [&] {
+        *result = static_cast<LONG>(body());
+        return S_OK;
+    });
 }
 
 template <typename Body>
 HRESULT AnswerQuietly(BSTR* result, Body&& body) noexcept {
-    return Answer(result, [&] {
-        BSTR text =
-            shared::GuardExport<BSTR>(nullptr, [&] { return shared::win::MakeBstr(body()).release(); });
-        return text ? text : ::SysAllocStringLen(nullptr, 0);
+    if (!result) return E_POINTER;
+    *result = nullptr;
+    shared::win::Guarded(S_OK, [&] {
+        *result = shared::win::MakeBstr(body()).release();
+        return S_OK;
     });
+    if (!*result) *result = ::SysAllocStringLen(nullptr, 0);
+    return S_OK;
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Members of IWBCustomizer for the terminal's Navigator.
 //
 // To build one, replace its NotImplemented answer with a call into the area's
-// code (see script_member.h), for example
+// code (see shared/win/com_answer.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
-#include "dll/script/win/script_member.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {

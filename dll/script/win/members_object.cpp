@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dll/core/win/settings.h"
-#include "dll/script/win/script_member.h"
 #include "dll/script/script_settings.h"
 #include "dll/script/win/wbcustomizer.h"
 

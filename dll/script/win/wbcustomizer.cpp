@@ -215,7 +215,7 @@ HRESULT CWBCustomizer::FilterDataObject(IDataObject*, IDataObject** result) {
 // --- Browser binding
 
 HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
-    try {
+    return shared::win::Guarded(E_FAIL, [&] {
         DisconnectEvents();
         ComPtr<IWebBrowser2> next;
         if (browser) browser->QueryInterface(IID_IWebBrowser2, next.receiveVoid());
@@ -236,9 +236,7 @@ HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
         eventConnection_ = std::move(point);
         eventCookie_ = cookie;
         return S_OK;
-    } catch (...) {
-        return E_FAIL;
-    }
+    });
 }
 
 void CWBCustomizer::DisconnectEvents() {

@@ -21,11 +21,18 @@
 
 #include "dll/script/page_queues.h"
 #include "dll/script/win/script_interface.h"
+#include "shared/win/com_answer.h"
 #include "shared/win/com_ptr.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
 
 namespace halden::script {
+
+// The answer forms of the members (members_<area>.cpp).
+using shared::win::Answer;
+using shared::win::NotImplemented;
+using shared::win::Run;
+using shared::win::Text;
 
 struct PageWindows {
     HWND frame = nullptr;      // panel: chart frame window; HTML window: itself

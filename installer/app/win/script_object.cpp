@@ -8,6 +8,7 @@
 #include "installer/app/web_address.h"
 #include "installer/app/win/app_module.h"
 #include "shared/win/class_factory.h"
+#include "shared/win/com_answer.h"
 #include "shared/win/text.h"
 
 namespace installer::app {
@@ -68,28 +69,20 @@ HRESULT CWBCustomizer::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPP
                             exception, argumentError);
 }
 
+// The installer's members answer E_FAIL for every failure.
 HRESULT CWBCustomizer::Test() {
-    try {
-        ::MessageBoxW(owner_, L"Test", L"Test", MB_OK | MB_ICONINFORMATION);
-        return S_OK;
-    } catch (...) {
-        return E_FAIL;
-    }
+    return shared::win::Run(
+        E_FAIL, [&] { ::MessageBoxW(owner_, L"Test", L"Test", MB_OK | MB_ICONINFORMATION); });
 }
 
 HRESULT CWBCustomizer::SelectDownloadSource(BSTR sourceKey) {
-    try {
-        const std::string key = shared::win::WideToUtf8(
-            sourceKey ? std::wstring_view(sourceKey, ::SysStringLen(sourceKey))
-                      : std::wstring_view());
+    return shared::win::Run(E_FAIL, [&] {
+        const std::string key = shared::win::WideToUtf8(shared::win::Text(sourceKey));
         if (owner_) {
             ::SendMessageW(owner_, kSelectionMessage, kSelectionCode,
                            reinterpret_cast<LPARAM>(key.c_str()));
         }
-        return S_OK;
-    } catch (...) {
-        return E_FAIL;
-    }
+    });
 }
 
 HRESULT CWBCustomizer::CancelSelection() {
@@ -100,14 +93,13 @@ HRESULT CWBCustomizer::CancelSelection() {
 HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
     if (!result) return E_POINTER;
     *result = 1;
-    try {
-        const std::wstring address = url ? std::wstring(url, ::SysStringLen(url)) : std::wstring();
+    // Page script hears of no failure to open a page.
+    return shared::win::Run(S_OK, [&] {
+        const std::wstring address(shared::win::Text(url));
         if (IsWebPageAddress(address)) {
             ::ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         }
-    } catch (...) {
-    }
-    return S_OK;
+    });
 }
 
 IClassFactory* ScriptObjectFactory() {

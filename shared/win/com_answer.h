@@ -1,10 +1,13 @@
-// How a member of IWBCustomizer answers page script. Every member defined in
-// members_<area>.cpp has the form
-//     return Answer(Result, [&] { return area::Something(*this, Text(Name)); });
-// (Run for members without a result). Answer sets the [out, retval] slot to
-// empty first, so a failure never leaves it undefined, and catches every
-// exception: nothing may be thrown into the script engine.
-// A member that is not built yet answers NotImplemented(Result).
+// How a COM member answers its caller (page script, a browser firing events,
+// a client of the class). Nothing may be thrown into the caller, and an
+// [out, retval] slot is set to empty before the body runs, so a failure never
+// leaves it undefined:
+//     return Answer(result, [&] { return Something(Text(name)); });
+//     return Run([&] { DoSomething(); });   // members without a result
+//     return NotImplemented(result);        // members not built yet
+// A body that throws answers E_OUTOFMEMORY for std::bad_alloc and
+// E_UNEXPECTED for anything else, unless the member names one failure value
+// for every throw: Guarded(E_FAIL, body), Run(E_FAIL, body).
 #pragma once
 
 #include <windows.h>
@@ -18,10 +21,11 @@
 #include "shared/win/com_ptr.h"
 #include "shared/win/unique_bstr.h"
 
-namespace halden::script {
+namespace shared::win {
 
+// A BSTR argument as text; none is empty text.
 inline std::wstring_view Text(BSTR text) {
-    return shared::win::ViewOf(text);
+    return ViewOf(text);
 }
 
 template <typename Body>
@@ -35,17 +39,38 @@ HRESULT Guarded(Body&& body) noexcept {
     }
 }
 
+template <typename Body>
+HRESULT Guarded(HRESULT failure, Body&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        return failure;
+    }
+}
+
+namespace answer_detail {
+
 // Body returns nothing (S_OK) or an HRESULT.
 template <typename Body>
+HRESULT ResultOf(Body& body) {
+    if constexpr (std::is_void_v<decltype(body())>) {
+        body();
+        return S_OK;
+    } else {
+        return body();
+    }
+}
+
+}  // namespace answer_detail
+
+template <typename Body>
 HRESULT Run(Body&& body) noexcept {
-    return Guarded([&]() -> HRESULT {
-        if constexpr (std::is_void_v<decltype(body())>) {
-            body();
-            return S_OK;
-        } else {
-            return body();
-        }
-    });
+    return Guarded([&] { return answer_detail::ResultOf(body); });
+}
+
+template <typename Body>
+HRESULT Run(HRESULT failure, Body&& body) noexcept {
+    return Guarded(failure, [&] { return answer_detail::ResultOf(body); });
 }
 
 // Body returns the integer.
@@ -59,27 +84,27 @@ HRESULT Answer(LONG* result, Body&& body) noexcept {
     });
 }
 
-// Body returns std::wstring, std::wstring_view, shared::win::UniqueBstr or a
-// BSTR that it hands over.
+// Body returns std::wstring, std::wstring_view, UniqueBstr or a BSTR that it
+// hands over.
 template <typename Body>
 HRESULT Answer(BSTR* result, Body&& body) noexcept {
     if (!result) return E_POINTER;
     *result = nullptr;
     return Guarded([&] {
         auto value = body();
-        if constexpr (std::is_same_v<decltype(value), shared::win::UniqueBstr>) {
+        if constexpr (std::is_same_v<decltype(value), UniqueBstr>) {
             *result = value.release();
         } else if constexpr (std::is_same_v<decltype(value), BSTR>) {
             *result = value;
         } else {
-            *result = shared::win::MakeBstr(value).release();
+            *result = MakeBstr(value).release();
             if (!*result) return E_OUTOFMEMORY;
         }
         return S_OK;
     });
 }
 
-// Body returns shared::win::ComPtr<IDispatch>; none is a valid answer.
+// Body returns ComPtr<IDispatch>; none is a valid answer.
 template <typename Body>
 HRESULT Answer(IDispatch** result, Body&& body) noexcept {
     if (!result) return E_POINTER;
@@ -101,4 +126,4 @@ HRESULT NotImplemented(Out* result) {
     return E_NOTIMPL;
 }
 
-}  // namespace halden::script
+}  // namespace shared::win
