@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/control_name.h"
+#include "shared/procedure_guard.h"
 #include "shared/win/control_site.h"
 
 namespace shared::win {
@@ -50,7 +51,8 @@ void RemoveSite(HWND window, ControlSite* site) {
 LRESULT CALLBACK HostSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR data) {
     auto* site = reinterpret_cast<ControlSite*>(data);
-    try {
+    auto passOn = [&] { return ::DefSubclassProc(window, message, wParam, lParam); };
+    return GuardProcedure(passOn, [&]() -> LRESULT {
         if (message == PendingNavigationMessage() && message != 0) {
             ComPtr<ControlSite> keep(site);
             site->RunPendingNavigation();
@@ -71,9 +73,8 @@ LRESULT CALLBACK HostSubclassProc(HWND window, UINT message, WPARAM wParam, LPAR
             default:
                 break;
         }
-    } catch (...) {
-    }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+        return passOn();
+    });
 }
 
 std::u16string_view AsUtf16(std::wstring_view text) {
@@ -100,7 +101,7 @@ HRESULT CreateInSite(HWND window, REFCLSID classId, const std::wstring* address)
 
 LRESULT CALLBACK HostClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
-        try {
+        return GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             const wchar_t* text = create->lpszName;
             // Templates may give a resource ordinal (0xFFFF, id) as text.
@@ -108,9 +109,8 @@ LRESULT CALLBACK HostClassProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             // A control that cannot be created leaves an empty host, as a
             // page area without a page; the window itself still opens.
             if (!SiteOf(window)) EnsureSite(window);
-        } catch (...) {
-        }
-        return 0;
+            return 0;
+        });
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
 }

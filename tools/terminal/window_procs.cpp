@@ -3,20 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "shared/procedure_guard.h"
 #include "shared/win/text.h"
 #include "tools/terminal/terminal_core.h"
 
 namespace standin {
 namespace {
-
-template <typename Body>
-LRESULT Guarded(LRESULT fallback, Body&& body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return fallback;
-    }
-}
 
 void KeepCore(HWND window, LPARAM createParams, bool mdiChild) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(createParams);
@@ -52,7 +44,7 @@ LRESULT CALLBACK TerminalCore::MainProc(HWND window, UINT message, WPARAM wParam
     HWND client = core ? core->windows.mdiClient : nullptr;
     auto fallback = [&] { return ::DefFrameProcW(window, client, message, wParam, lParam); };
     if (!core) return fallback();
-    return Guarded(0, [&]() -> LRESULT {
+    return shared::GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
         if (message == core->internalMessage && message != 0) {
             core->OnInternalMessage(window, wParam, lParam);
             return 0;
@@ -85,7 +77,7 @@ LRESULT CALLBACK TerminalCore::FrameProc(HWND window, UINT message, WPARAM wPara
     TerminalCore* core = CoreOf(window);
     auto fallback = [&] { return ::DefMDIChildProcW(window, message, wParam, lParam); };
     if (!core) return fallback();
-    return Guarded(0, [&]() -> LRESULT {
+    return shared::GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
         if (AnswerChartMessage(*core, window, message, wParam, lParam)) return 0;
         switch (message) {
             case WM_CREATE: {
@@ -130,7 +122,7 @@ LRESULT CALLBACK TerminalCore::ChartProc(HWND window, UINT message, WPARAM wPara
     TerminalCore* core = CoreOf(window);
     auto fallback = [&] { return ::DefWindowProcW(window, message, wParam, lParam); };
     if (!core) return fallback();
-    return Guarded(0, [&]() -> LRESULT {
+    return shared::GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
         if (AnswerChartMessage(*core, window, message, wParam, lParam)) return 0;
         switch (message) {
             case WM_ERASEBKGND:
@@ -165,7 +157,7 @@ LRESULT CALLBACK TerminalCore::PaneProc(HWND window, UINT message, WPARAM wParam
     TerminalCore* core = CoreOf(window);
     auto fallback = [&] { return ::DefWindowProcW(window, message, wParam, lParam); };
     if (!core) return fallback();
-    return Guarded(0, [&]() -> LRESULT {
+    return shared::GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
         int id = ::GetDlgCtrlID(window);
         switch (message) {
             case WM_SIZE:
@@ -231,7 +223,7 @@ LRESULT CALLBACK TerminalCore::ObserveProc(HWND window, UINT message, WPARAM wPa
                                            UINT_PTR, DWORD_PTR data) {
     auto* core = reinterpret_cast<TerminalCore*>(data);
     auto next = [&] { return ::DefSubclassProc(window, message, wParam, lParam); };
-    return Guarded(0, [&]() -> LRESULT {
+    return shared::GuardProcedure(LRESULT{0}, [&]() -> LRESULT {
         if (message == WM_NCDESTROY) {
             ::RemoveWindowSubclass(window, ObserveProc, 1);
             return next();

@@ -8,6 +8,7 @@
 #include "dll/core/terminal_mode.h"
 #include "dll/core/window_class_rules.h"
 #include "dll/core/win/window_properties.h"
+#include "shared/procedure_guard.h"
 
 namespace halden {
 namespace {
@@ -31,13 +32,12 @@ struct WindowSearch {
 template <typename Test>
 BOOL CALLBACK VisitWindow(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<WindowSearch<Test>*>(context);
-    try {
+    // A test that throws ends the search.
+    return shared::GuardProcedure(BOOL{FALSE}, [&]() -> BOOL {
         if (!(*search->test)(window)) return TRUE;
         search->found = window;
-    } catch (...) {
-        // Nothing may unwind through the system's enumeration: give up.
-    }
-    return FALSE;
+        return FALSE;
+    });
 }
 
 // The first top-level window (or descendant of parent), in the system's

@@ -17,6 +17,7 @@
 #include "installer/engine/win/settings_edits.h"
 #include "installer/script/install_script.h"
 #include "resources/tarnwick/app_resources.h"
+#include "shared/procedure_guard.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_gdi.h"
 #include "shared/win/unique_icon.h"
@@ -206,7 +207,8 @@ bool Command(HWND dialog, CopyDialog& copyDialog, int id) {
 }
 
 INT_PTR CALLBACK CopyDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
+    // A failure inside one command leaves the dialog as it was.
+    return shared::GuardProcedure(INT_PTR{FALSE}, [&]() -> INT_PTR {
         if (message == WM_INITDIALOG) {
             auto* copyDialog = reinterpret_cast<CopyDialog*>(lParam);
             ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
@@ -227,10 +229,8 @@ INT_PTR CALLBACK CopyDialogProcedure(HWND dialog, UINT message, WPARAM wParam, L
                 ::RemovePropW(dialog, kIconProperty);
                 return FALSE;
         }
-    } catch (...) {
-        // A failure inside one command leaves the dialog as it was.
-    }
-    return FALSE;
+        return FALSE;
+    });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "installer/app/win/app_module.h"
 #include "installer/app/win/localized_message.h"
 #include "resources/tarnwick/app_resources.h"
+#include "shared/procedure_guard.h"
 
 namespace installer::app {
 namespace {
@@ -43,7 +44,7 @@ void ShowActivityCode(HWND window) {
 }
 
 INT_PTR CALLBACK ProgressProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
+    return shared::GuardProcedure(INT_PTR{FALSE}, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG: {
                 const auto* start = reinterpret_cast<const ProgressStart*>(lParam);
@@ -68,9 +69,8 @@ INT_PTR CALLBACK ProgressProcedure(HWND window, UINT message, WPARAM wParam, LPA
                 ::RemovePropW(window, kShowProgressCodeProperty);
                 return FALSE;
         }
-    } catch (...) {
-    }
-    return FALSE;
+        return FALSE;
+    });
 }
 
 void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
