@@ -14,6 +14,7 @@
 #include "installer/app/win/localized_message.h"
 #include "resources/tarnwick/app_resources.h"
 #include "shared/procedure_guard.h"
+#include "shared/thread_guard.h"
 
 namespace installer::app {
 namespace {
@@ -73,9 +74,9 @@ INT_PTR CALLBACK ProgressProcedure(HWND window, UINT message, WPARAM wParam, LPA
     });
 }
 
-void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
+void ShowProgressWindow(const ProgressStart& start) {
     HWND window = ::CreateDialogParamW(AppModule(), IDD_PROGRESS_DIALOG, nullptr, ProgressProcedure,
-                                       reinterpret_cast<LPARAM>(start.get()));
+                                       reinterpret_cast<LPARAM>(&start));
     if (!window) return;
     progressWindow.store(window);
     ::ShowWindow(window, SW_SHOWNORMAL);
@@ -91,6 +92,10 @@ void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
     }
     progressWindow.store(nullptr);
     if (::IsWindow(window)) ::DestroyWindow(window);
+}
+
+void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
+    shared::GuardThreadEntry([&] { ShowProgressWindow(*start); });
 }
 
 void JoinProgressThread() {
