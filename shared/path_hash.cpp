@@ -1,11 +1,13 @@
 #include "shared/path_hash.h"
 
+#include "shared/ascii_case.h"
+
 namespace shared {
 
 std::uint32_t PathHash(std::string_view narrowPath) {
     std::uint32_t hash = 5381;
     for (char c : narrowPath) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        c = AsciiLower(c);
         // Bytes above 127 count as negative numbers; the sum wraps.
         hash = hash * 33u + std::uint32_t(std::int32_t(static_cast<signed char>(c)));
     }

@@ -1,5 +1,7 @@
 #include "dll/core/settings_text.h"
 
+#include "shared/ascii_case.h"
+
 namespace halden {
 namespace {
 
@@ -11,16 +13,8 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return result;
-}
-
 std::string SlotName(std::string_view section, std::string_view key) {
-    return Lower(section) + '\n' + Lower(key);
+    return shared::AsciiLowered(section) + '\n' + shared::AsciiLowered(key);
 }
 
 }  // namespace

@@ -13,8 +13,4 @@ bool IsTerminalClassName(std::u16string_view className) noexcept;
 bool IsMdiClientClassName(std::u16string_view className) noexcept;
 bool IsEditClassName(std::u16string_view className) noexcept;
 
-// Equality without regard to ASCII case (class names and the library's own
-// window property names are ASCII).
-bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) noexcept;
-
 }  // namespace halden

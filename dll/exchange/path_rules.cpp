@@ -2,23 +2,13 @@
 
 #include <array>
 
+#include "shared/ascii_case.h"
+
 namespace halden::exchange {
 namespace {
 
 bool IsSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
-}
-
-char16_t AsciiUpper(char16_t c) {
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-    }
-    return true;
 }
 
 bool OnlyDotsAndSpaces(std::u16string_view segment) {
@@ -40,10 +30,10 @@ bool IsReservedDeviceName(std::u16string_view segment) {
     static constexpr std::array<std::u16string_view, 6> kNames = {u"CON", u"PRN",    u"AUX",
                                                                   u"NUL", u"CONIN$", u"CONOUT$"};
     for (std::u16string_view name : kNames) {
-        if (EqualsIgnoringAsciiCase(base, name)) return true;
+        if (shared::EqualsIgnoringAsciiCase(base, name)) return true;
     }
-    if (base.size() == 4 && (EqualsIgnoringAsciiCase(base.substr(0, 3), u"COM") ||
-                             EqualsIgnoringAsciiCase(base.substr(0, 3), u"LPT"))) {
+    if (base.size() == 4 && (shared::EqualsIgnoringAsciiCase(base.substr(0, 3), u"COM") ||
+                             shared::EqualsIgnoringAsciiCase(base.substr(0, 3), u"LPT"))) {
         char16_t n = base[3];
         // Superscript digits count too.
         return (n >= u'0' && n <= u'9') || n == u'\u00b9' || n == u'\u00b2' || n == u'\u00b3';
@@ -79,8 +69,9 @@ bool IsSettingsFileName(std::u16string_view fileName) {
     constexpr std::u16string_view kPrefix = u"trelm-";
     constexpr std::u16string_view kSuffix = u".cookie";
     return fileName.size() >= kPrefix.size() + kSuffix.size() &&
-           EqualsIgnoringAsciiCase(fileName.substr(0, kPrefix.size()), kPrefix) &&
-           EqualsIgnoringAsciiCase(fileName.substr(fileName.size() - kSuffix.size()), kSuffix);
+           shared::EqualsIgnoringAsciiCase(fileName.substr(0, kPrefix.size()), kPrefix) &&
+           shared::EqualsIgnoringAsciiCase(fileName.substr(fileName.size() - kSuffix.size()),
+                                           kSuffix);
 }
 
 bool IsOldEnoughToDelete(std::int64_t now, std::int64_t lastWrite, std::int32_t ageSeconds) {

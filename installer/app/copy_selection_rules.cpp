@@ -1,22 +1,8 @@
 #include "installer/app/copy_selection_rules.h"
 
+#include "shared/ascii_case.h"
+
 namespace installer::app {
-namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string CopyFolderOfEntry(std::string_view entryText) {
     if (entryText.empty() || entryText.front() != '#') return std::string(entryText);
     const std::size_t colon = entryText.find(':');
@@ -46,7 +32,7 @@ std::vector<bool> InvertedSelection(const std::vector<bool>& selected) {
 std::optional<std::size_t> FindEntry(const std::vector<std::string>& entries,
                                      std::string_view folder) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (EqualIgnoringCase(entries[i], folder)) return i;
+        if (shared::EqualsIgnoringAsciiCase(entries[i], folder)) return i;
     }
     return std::nullopt;
 }

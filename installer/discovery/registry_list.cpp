@@ -1,27 +1,13 @@
 #include "installer/discovery/registry_list.h"
 
 #include "installer/discovery/copy_list.h"
+#include "shared/ascii_case.h"
 
 namespace installer::discovery {
-namespace {
-
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
-}
-
-}  // namespace
 
 std::optional<std::size_t> RegistryList::IndexOf(std::string_view folder) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (EqualsIgnoringCase(entries_[i].folder, folder)) return i;
+        if (shared::EqualsIgnoringAsciiCase(entries_[i].folder, folder)) return i;
     }
     return std::nullopt;
 }
@@ -30,7 +16,7 @@ template <typename Visit>
 void RegistryList::ForEachUninstallFolder(const RegistryFacts& facts,
                                           const CopyValidity& isValidCopy, Visit visit) const {
     for (const RegistryFacts::Key& key : facts.uninstallKeys) {
-        std::string lower = AsciiLower(key.value);
+        std::string lower = shared::AsciiLowered(key.value);
         if (lower.find("\\uninstall.exe") == std::string::npos) continue;
         std::string folder = lower.substr(0, lower.rfind('\\'));
         if (!isValidCopy(folder)) continue;

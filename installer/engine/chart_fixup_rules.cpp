@@ -1,6 +1,6 @@
 #include "installer/engine/chart_fixup_rules.h"
 
-#include "installer/engine/ascii.h"
+#include "shared/ascii_case.h"
 
 namespace installer::engine {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::string_view kSymbolKeyTail = "ymbol=";
 }  // namespace
 
 bool IsServerFolderName(std::wstring_view name) {
-    return name != L"." && name != L".." && !EqualsIgnoringAsciiCase(name, L"downloads");
+    return name != L"." && name != L".." && !shared::EqualsIgnoringAsciiCase(name, L"downloads");
 }
 
 std::optional<std::string> SymbolSuffixFromList(std::string_view firstBytes) {

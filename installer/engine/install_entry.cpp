@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "installer/engine/ascii.h"
+#include "shared/ascii_case.h"
 
 namespace installer::engine {
 
@@ -44,12 +44,13 @@ InstallEntry SplitInstallValue(std::string_view key, std::string_view value) {
 }
 
 DestinationKind ClassifyDestination(std::string_view destination) {
-    if (EqualsIgnoringAsciiCase(destination, "system32") ||
-        EqualsIgnoringAsciiCase(destination, "syswow64")) {
+    if (shared::EqualsIgnoringAsciiCase(destination, "system32") ||
+        shared::EqualsIgnoringAsciiCase(destination, "syswow64")) {
         return DestinationKind::System32Bit;
     }
-    if (EqualsIgnoringAsciiCase(destination, "system64")) return DestinationKind::SystemNative;
-    if (EqualsIgnoringAsciiCase(destination, "windows")) return DestinationKind::Windows;
+    if (shared::EqualsIgnoringAsciiCase(destination, "system64"))
+        return DestinationKind::SystemNative;
+    if (shared::EqualsIgnoringAsciiCase(destination, "windows")) return DestinationKind::Windows;
     return DestinationKind::Relative;
 }
 

@@ -1,6 +1,6 @@
 #include "installer/engine/settings_rules.h"
 
-#include "installer/engine/ascii.h"
+#include "shared/ascii_case.h"
 
 namespace installer::engine {
 
@@ -39,7 +39,7 @@ bool DllImportNoticeNeeded(const SwitchReader& script,
     if (script(keys::NoExpertsIniWarning)) return false;
     if (script(keys::AllowDllImport)) return true;
     for (const std::string& key : installKeys) {
-        if (EqualsIgnoringAsciiCase(key, "experts.ini")) return true;
+        if (shared::EqualsIgnoringAsciiCase(key, "experts.ini")) return true;
     }
     return false;
 }

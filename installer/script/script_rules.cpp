@@ -4,21 +4,9 @@
 #include <cstdint>
 
 #include "installer/texts/builtin_text.h"
+#include "shared/ascii_case.h"
 
 namespace installer::script {
-namespace {
-
-char16_t AsciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-}  // namespace
 
 std::string ScriptPathFor(std::string_view executablePath) {
     std::size_t slash = executablePath.rfind('\\');
@@ -59,7 +47,7 @@ bool IsSwitchInForce(SwitchKind kind, int value) {
 std::u16string ResolveText(std::u16string_view scriptValue, std::string_view languageName,
                            std::string_view key, std::u16string_view englishDefault) {
     if (scriptValue.empty()) return {};
-    if (!EqualsIgnoringAsciiCase(scriptValue, kTextPlaceholder)) {
+    if (!shared::EqualsIgnoringAsciiCase(scriptValue, kTextPlaceholder)) {
         return TildesToLineBreaks(std::u16string(scriptValue));
     }
     std::optional<std::u16string_view> builtIn = texts::BuiltInText(languageName, key);

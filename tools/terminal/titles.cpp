@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "shared/ascii_case.h"
+
 namespace standin {
 namespace {
 
@@ -28,14 +30,7 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return shared::EqualsIgnoringAsciiCase(a, b);
 }
 
 const std::vector<Period>& KnownPeriods() {

@@ -9,14 +9,16 @@
 #include "dll/core/win/server_module.h"
 #include "dll/script/win/com_registration.h"
 #include "dll/script/win/script_interface.h"
+#include "shared/ascii_case.h"
 
 namespace {
 
 using halden::com::RegistrationScope;
 
 RegistrationScope ScopeOf(LPCWSTR commandLine) {
-    return commandLine && ::_wcsnicmp(commandLine, L"user", 4) == 0 ? RegistrationScope::User
-                                                                    : RegistrationScope::Machine;
+    return commandLine && shared::StartsWithIgnoringAsciiCase(commandLine, L"user")
+               ? RegistrationScope::User
+               : RegistrationScope::Machine;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "installer/engine/win/install_into_copy.h"
 #include "installer/script/install_script.h"
 #include "installer/texts/installer_language.h"
+#include "shared/ascii_case.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 
@@ -36,7 +37,8 @@ bool IsShownAsText(const std::wstring& name) {
     for (const wchar_t* extension : {L".ini", L".chr"}) {
         std::size_t length = std::wcslen(extension);
         if (name.size() >= length &&
-            _wcsicmp(name.c_str() + name.size() - length, extension) == 0) {
+            shared::EqualsIgnoringAsciiCase(std::wstring_view(name).substr(name.size() - length),
+                                            extension)) {
             return true;
         }
     }
@@ -166,7 +168,8 @@ void PrintChanges(const Snapshot& before, const Snapshot& after) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3 || (argc == 3 && _stricmp(argv[2], "/just-installed") != 0)) {
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && !shared::EqualsIgnoringAsciiCase(argv[2], "/just-installed"))) {
         std::fprintf(stderr, "usage: install-into <copy folder> [/just-installed]\n");
         return 2;
     }

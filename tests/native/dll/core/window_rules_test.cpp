@@ -71,12 +71,12 @@ TEST(WindowClassRules, TerminalMdiClientAndEditClasses) {
 }
 
 TEST(WindowClassRules, CaseFoldingIsAsciiOnly) {
-    EXPECT_TRUE(halden::EqualIgnoringAsciiCase(u"OldWndProc", u"OLDWNDPROC"));
-    // U+00C4 and U+00E4 differ only in case outside ASCII; [ and { differ by
-    // the same bit as A and a but are not letters.
-    EXPECT_FALSE(halden::EqualIgnoringAsciiCase(u"\u00C4", u"\u00E4"));
-    EXPECT_FALSE(halden::EqualIgnoringAsciiCase(u"[", u"{"));
-    EXPECT_FALSE(halden::EqualIgnoringAsciiCase(u"Edit", u"Edi"));
+    // U+0130 (capital I with dot) and U+212A (Kelvin sign) lower to i and k
+    // outside ASCII; the class names match by their ASCII letters only.
+    EXPECT_TRUE(halden::IsEditClassName(u"eDiT"));
+    EXPECT_FALSE(halden::IsEditClassName(u"ED\u0130T"));
+    EXPECT_FALSE(halden::IsMdiClientClassName(u"MD\u0130Client"));
+    EXPECT_FALSE(halden::IsEditClassName(u"Edi"));
 }
 
 }  // namespace
