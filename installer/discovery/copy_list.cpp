@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "shared/leading_integer.h"
 #include "shared/path_hash.h"
 
 namespace installer::discovery {
@@ -22,23 +23,13 @@ bool CopyList::Contains(std::string_view canonicalFolder) const {
 }
 
 std::optional<int> AccountNumberFromTitle(std::string_view title) {
-    std::size_t i = 0;
-    while (i < title.size() && (title[i] == ' ' || title[i] == '\t' || title[i] == '\n' ||
-                                title[i] == '\r' || title[i] == '\v' || title[i] == '\f')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < title.size() && (title[i] == '+' || title[i] == '-')) negative = title[i++] == '-';
     // Saturate instead of overflowing: such a title names no real account
-    // but must not break the list.
-    long long value = 0;
-    bool anyDigit = false;
-    for (; i < title.size() && title[i] >= '0' && title[i] <= '9'; ++i) {
-        anyDigit = true;
-        value = std::min<long long>(value * 10 + (title[i] - '0'), INT_MAX);
-    }
-    if (!anyDigit || value == 0) return std::nullopt;
-    return static_cast<int>(negative ? -value : value);
+    // but must not break the list. The list has always saturated the
+    // magnitude, so its lowest number is -INT_MAX.
+    const int value = shared::LeadingInteger(title, shared::IntegerOverflow::kSaturate,
+                                             shared::LeadingBlanks::kAnyCBlank);
+    if (value == 0) return std::nullopt;
+    return std::max(value, -INT_MAX);
 }
 
 std::string RunningTerminalEntry(std::string_view folder, std::optional<int> accountNumber) {

@@ -4,22 +4,13 @@
 #include <cstdint>
 
 #include "shared/ascii_case.h"
+#include "shared/leading_integer.h"
 
 namespace installer::engine {
 
 int LeadingInteger(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > std::int64_t(INT_MAX) + 1) value = std::int64_t(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    return int(value);
+    return shared::LeadingInteger(text, shared::IntegerOverflow::kSaturate,
+                                  shared::LeadingBlanks::kAnyCBlank);
 }
 
 InstallEntry SplitInstallValue(std::string_view key, std::string_view value) {

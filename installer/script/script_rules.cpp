@@ -5,6 +5,7 @@
 
 #include "installer/texts/builtin_text.h"
 #include "shared/ascii_case.h"
+#include "shared/leading_integer.h"
 
 namespace installer::script {
 
@@ -28,16 +29,8 @@ std::vector<std::string> SplitKeyList(std::string_view list) {
 }
 
 int ParseLeadingInteger(std::string_view value) {
-    std::size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-    std::uint32_t number = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        number = number * 10u + std::uint32_t(value[i] - '0');
-    }
-    if (negative) number = 0u - number;
-    return static_cast<int>(number);
+    return shared::LeadingInteger(value, shared::IntegerOverflow::kWrap,
+                                  shared::LeadingBlanks::kSpacesAndTabs);
 }
 
 bool IsSwitchInForce(SwitchKind kind, int value) {
