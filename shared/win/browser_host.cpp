@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/control_name.h"
+#include "shared/win/code_module.h"
 #include "shared/procedure_guard.h"
 #include "shared/win/control_site.h"
 
@@ -118,11 +119,7 @@ LRESULT CALLBACK HostClassProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 HINSTANCE HostModule() {
-    HMODULE module = nullptr;
-    ::GetModuleHandleExW(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        reinterpret_cast<LPCWSTR>(&HostClassProc), &module);
-    return module;
+    return CodeModule();
 }
 
 bool RegisterControlHostClass(HINSTANCE module) {

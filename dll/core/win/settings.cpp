@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "dll/core/win/code_module.h"
+#include "shared/win/code_module.h"
 #include "shared/win/file_bytes.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
@@ -43,7 +43,7 @@ std::shared_ptr<const SettingsText> Current() {
 }  // namespace
 
 std::wstring SettingsFilePath() {
-    std::wstring path = shared::win::ModulePath(CodeModule());
+    std::wstring path = shared::win::ModulePath(shared::win::CodeModule());
     std::size_t slash = path.rfind(L'\\');
     if (slash == std::wstring::npos) return {};
     return path.substr(0, slash + 1) + L"Halden.settings.ini";

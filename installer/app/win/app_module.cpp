@@ -1,15 +1,12 @@
 #include "installer/app/win/app_module.h"
 
+#include "shared/win/code_module.h"
 #include "shared/win/system_facts.h"
 
 namespace installer::app {
 
 HINSTANCE AppModule() {
-    HMODULE module = nullptr;
-    ::GetModuleHandleExW(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        reinterpret_cast<LPCWSTR>(&AppModule), &module);
-    return module;
+    return shared::win::CodeModule();
 }
 
 std::wstring AppModulePath() {

@@ -1,10 +1,12 @@
-// The module whose code is running: Halden.dll inside the DLL, the program
-// itself where the same sources are linked into a test.
+// The module whose code is running: the DLL or the program that this code is
+// linked into (each links its own copy of shared/), or a test program built
+// from the same sources. Found from an address inside it, so it needs no
+// handle kept from start-up.
 #pragma once
 
 #include <windows.h>
 
-namespace halden {
+namespace shared::win {
 
 inline HMODULE CodeModule() {
     static const char marker = 0;
@@ -15,4 +17,4 @@ inline HMODULE CodeModule() {
     return module;
 }
 
-}  // namespace halden
+}  // namespace shared::win
