@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "installer/script/script_rules.h"
+#include "shared/win/text.h"
 
 namespace installer::script {
 namespace {
@@ -22,11 +23,7 @@ constexpr DWORD kKeyListBufferMax = 64u << 20;
 // The wide read must open the same file as the narrow reads, which take the
 // path in the system code page.
 std::wstring PathAsWide(const std::string& path) {
-    if (path.empty()) return {};
-    int length = ::MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), nullptr, 0);
-    std::wstring wide(length, L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, path.data(), int(path.size()), wide.data(), length);
-    return wide;
+    return shared::win::NarrowToWide(path, shared::win::CodePage::kSystem);
 }
 
 // Section and key names are plain ASCII words or names from the script

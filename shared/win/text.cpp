@@ -13,15 +13,6 @@ std::u16string_view AsU16(std::wstring_view text) {
     return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
-// CP_THREAD_ACP: the calling thread's ANSI code page, as MQL4 strings use.
-std::wstring MultiByteToWide(UINT codePage, std::string_view text) {
-    if (text.empty()) return {};
-    int length = ::MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(length, L'\0');
-    ::MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), wide.data(), length);
-    return wide;
-}
-
 }  // namespace
 
 std::wstring Utf8ToWide(std::string_view utf8) {
@@ -33,18 +24,32 @@ std::string WideToUtf8(std::wstring_view wide) {
     return Utf16ToUtf8(AsU16(wide));
 }
 
+std::wstring NarrowToWide(std::string_view narrow, CodePage codePage) {
+    if (narrow.empty()) return {};
+    const UINT page = static_cast<UINT>(codePage);
+    int length = ::MultiByteToWideChar(page, 0, narrow.data(), int(narrow.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    ::MultiByteToWideChar(page, 0, narrow.data(), int(narrow.size()), wide.data(), length);
+    return wide;
+}
+
+std::string WideToNarrow(std::wstring_view wide, CodePage codePage) {
+    if (wide.empty()) return {};
+    const UINT page = static_cast<UINT>(codePage);
+    int length =
+        ::WideCharToMultiByte(page, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(length, '\0');
+    ::WideCharToMultiByte(page, 0, wide.data(), int(wide.size()), narrow.data(), length, nullptr,
+                          nullptr);
+    return narrow;
+}
+
 std::wstring AnsiToWide(std::string_view ansi) {
-    return MultiByteToWide(CP_THREAD_ACP, ansi);
+    return NarrowToWide(ansi, CodePage::kThreadAnsi);
 }
 
 std::string WideToAnsi(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    int length = ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                       nullptr, nullptr);
-    std::string ansi(length, '\0');
-    ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), int(wide.size()), ansi.data(), length,
-                          nullptr, nullptr);
-    return ansi;
+    return WideToNarrow(wide, CodePage::kThreadAnsi);
 }
 
 BSTR Utf8ToBstr(const char* utf8) {
