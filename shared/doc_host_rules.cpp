@@ -1,5 +1,7 @@
 #include "shared/doc_host_rules.h"
 
+#include "shared/web_address.h"
+
 namespace shared {
 
 NewWindowChoice ChooseNewWindow(std::wstring_view url, const NewWindowRules& rules) {
@@ -11,7 +13,7 @@ NewWindowChoice ChooseNewWindow(std::wstring_view url, const NewWindowRules& rul
     if (rules.popupMarkerKeepsWindow && url.find(L"pOpUp") != std::wstring_view::npos) {
         return NewWindowChoice::kLeaveToBrowser;
     }
-    if (url.starts_with(L"http://") || url.starts_with(L"https://")) {
+    if (IsWebPageAddress(url, SchemeCase::kLower)) {
         return NewWindowChoice::kOpenInSystemBrowser;
     }
     return NewWindowChoice::kLeaveToBrowser;

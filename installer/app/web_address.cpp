@@ -2,14 +2,7 @@
 
 #include <cstddef>
 
-#include "shared/ascii_case.h"
-
 namespace installer::app {
-
-bool IsWebPageAddress(std::wstring_view address) {
-    return shared::StartsWithIgnoringAsciiCase(address, L"http://") ||
-           shared::StartsWithIgnoringAsciiCase(address, L"https://");
-}
 
 std::optional<std::wstring> AdvertPageAddress(std::wstring_view advertHost, int infoId) {
     if (infoId <= 0) return std::nullopt;

@@ -5,10 +5,10 @@
 #include <new>
 #include <string>
 
-#include "installer/app/web_address.h"
 #include "installer/app/win/app_module.h"
 #include "shared/win/class_factory.h"
 #include "shared/win/com_answer.h"
+#include "shared/web_address.h"
 #include "shared/win/text.h"
 
 namespace installer::app {
@@ -96,7 +96,7 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
     // Page script hears of no failure to open a page.
     return shared::win::Run(S_OK, [&] {
         const std::wstring address(shared::win::Text(url));
-        if (IsWebPageAddress(address)) {
+        if (shared::IsWebPageAddress(address, shared::SchemeCase::kAny)) {
             ::ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         }
     });

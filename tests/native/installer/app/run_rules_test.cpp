@@ -75,22 +75,6 @@ TEST(InstallSequence, StopsAtTheFirstFailingCopy) {
     }
 }
 
-TEST(WebAddress, OnlyWebPagesGoToTheBrowser) {
-    const std::pair<std::wstring, bool> cases[] = {
-        {L"http://example.com/", true},
-        {L"https://example.com/a?b", true},
-        {L"HTTPS://example.com/", true},
-        {L"http:/example.com", false},
-        {L"file:///C:/windows/system32/calc.exe", false},
-        {L"javascript:alert(1)", false},
-        {L"C:\\windows\\notepad.exe", false},
-        {L" http://example.com", false},
-        {L"", false},
-    };
-    for (const auto& [address, opens] : cases)
-        EXPECT_EQ(IsWebPageAddress(address), opens) << address;
-}
-
 TEST(WebAddress, AdvertPageCarriesThePackagesNumber) {
     EXPECT_EQ(AdvertPageAddress(L"ads.example.net", 1000),
               L"http://ads.example.net/adverts/htmladvert.aspx?sid=1000&data2=12");
