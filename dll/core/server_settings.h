@@ -3,12 +3,13 @@
 // anywhere; the panel and advert code read them from here.
 #pragma once
 
-#include "dll/core/settings_text.h"
+#include "shared/settings_text.h"
 
 namespace halden {
 
-inline constexpr SettingKey kPanelServerHost{"Servers", "PanelHost", "panels.example.com"};
-inline constexpr SettingKey kAdvertServerHost{"Servers", "AdvertHost", "adverts.example.com"};
-inline constexpr SettingKey kAgentName{"Servers", "AgentName", "Halden"};
+inline constexpr shared::SettingKey kPanelServerHost{"Servers", "PanelHost", "panels.example.com"};
+inline constexpr shared::SettingKey kAdvertServerHost{"Servers", "AdvertHost",
+                                                      "adverts.example.com"};
+inline constexpr shared::SettingKey kAgentName{"Servers", "AgentName", "Halden"};
 
 }  // namespace halden

@@ -6,26 +6,16 @@
 #include <mutex>
 
 #include "shared/win/code_module.h"
-#include "shared/win/file_bytes.h"
+#include "shared/win/settings_file.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
 
 namespace halden {
 namespace {
 
-// A settings file is a few lines; anything larger is not one.
-constexpr DWORD kMaxFileSize = 1 << 20;
-
-std::string ReadSettingsFile() {
-    std::wstring path = SettingsFilePath();
-    if (path.empty()) return {};
-    return shared::win::ReadFileBytes(path, shared::win::kShareReadWrite, kMaxFileSize)
-        .value_or("");
-}
-
 struct SettingsStore {
     std::mutex lock;
-    std::shared_ptr<const SettingsText> current;
+    std::shared_ptr<const shared::SettingsText> current;
 };
 
 SettingsStore& Store() {
@@ -33,10 +23,13 @@ SettingsStore& Store() {
     return store;
 }
 
-std::shared_ptr<const SettingsText> Current() {
+std::shared_ptr<const shared::SettingsText> Current() {
     SettingsStore& store = Store();
     std::lock_guard guard(store.lock);
-    if (!store.current) store.current = std::make_shared<const SettingsText>(ReadSettingsFile());
+    if (!store.current) {
+        store.current = std::make_shared<const shared::SettingsText>(
+            shared::win::ReadSettingsFile(SettingsFilePath()));
+    }
     return store.current;
 }
 
@@ -49,11 +42,11 @@ std::wstring SettingsFilePath() {
     return path.substr(0, slash + 1) + L"Halden.settings.ini";
 }
 
-std::wstring SettingText(const SettingKey& key) {
+std::wstring SettingText(const shared::SettingKey& key) {
     return shared::win::Utf8ToWide(Current()->Value(key));
 }
 
-std::vector<std::wstring> SettingList(const SettingKey& key) {
+std::vector<std::wstring> SettingList(const shared::SettingKey& key) {
     std::vector<std::wstring> entries;
     for (const std::string& entry : Current()->List(key)) {
         entries.push_back(shared::win::Utf8ToWide(entry));
@@ -62,7 +55,7 @@ std::vector<std::wstring> SettingList(const SettingKey& key) {
 }
 
 void UseSettingsText(std::string_view fileText) {
-    auto replacement = std::make_shared<const SettingsText>(fileText);
+    auto replacement = std::make_shared<const shared::SettingsText>(fileText);
     SettingsStore& store = Store();
     std::lock_guard guard(store.lock);
     store.current = std::move(replacement);

@@ -1,7 +1,7 @@
 // Halden's settings as the running DLL sees them: the file "Halden.settings.ini"
 // beside the DLL, read once on first use, over the compiled defaults.
 // Declare a key where it is used:
-//   inline constexpr halden::SettingKey kAgentName{"Servers", "AgentName", "Halden"};
+//   inline constexpr shared::SettingKey kAgentName{"Servers", "AgentName", "Halden"};
 //   std::wstring agent = halden::SettingText(kAgentName);
 #pragma once
 
@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dll/core/settings_text.h"
+#include "shared/settings_text.h"
 
 namespace halden {
 
-std::wstring SettingText(const SettingKey& key);
-std::vector<std::wstring> SettingList(const SettingKey& key);
+std::wstring SettingText(const shared::SettingKey& key);
+std::vector<std::wstring> SettingList(const shared::SettingKey& key);
 
 // Full path of the settings file; it need not exist.
 std::wstring SettingsFilePath();

@@ -1,29 +1,27 @@
 #include "installer/app/win/installer_settings.h"
 
 #include "installer/app/win/app_module.h"
+#include "shared/win/settings_file.h"
 
 namespace installer::app {
+namespace {
+
+constexpr std::size_t kMaxValueLength = 255;
+
+}  // namespace
 
 std::wstring SettingsFilePath() {
     return AppFolder() + L"Tarnwick.settings.ini";
 }
 
-std::string SettingText(const InstallerSettingKey& key) {
-    const std::wstring path = SettingsFilePath();
-    wchar_t value[256];
-    std::wstring section(key.section, key.section + std::char_traits<char>::length(key.section));
-    std::wstring name(key.name, key.name + std::char_traits<char>::length(key.name));
-    // A marker that no host can be tells a missing key from an empty one.
-    const DWORD length = ::GetPrivateProfileStringW(section.c_str(), name.c_str(), L"\x01", value,
-                                                    256, path.c_str());
-    if (length == 1 && value[0] == L'\x01') return key.defaultValue;
-    std::string narrow;
-    for (DWORD i = 0; i < length; ++i) {
+std::string SettingText(const shared::SettingKey& key) {
+    std::string value = shared::win::ReadSettingsFile(SettingsFilePath()).Value(key);
+    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
+    for (char c : value) {
         // Host names are ASCII; anything else is not a host.
-        if (value[i] > 0x7F) return key.defaultValue;
-        narrow += static_cast<char>(value[i]);
+        if (static_cast<unsigned char>(c) > 0x7F) return std::string(key.fallback);
     }
-    return narrow;
+    return value;
 }
 
 }  // namespace installer::app

@@ -1,8 +1,8 @@
-#include "dll/core/settings_text.h"
+#include "shared/settings_text.h"
 
 #include "shared/ascii_case.h"
 
-namespace halden {
+namespace shared {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -14,7 +14,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string SlotName(std::string_view section, std::string_view key) {
-    return shared::AsciiLowered(section) + '\n' + shared::AsciiLowered(key);
+    return AsciiLowered(section) + '\n' + AsciiLowered(key);
 }
 
 }  // namespace
@@ -66,4 +66,4 @@ std::vector<std::string> SplitSettingList(std::string_view text) {
     return entries;
 }
 
-}  // namespace halden
+}  // namespace shared

@@ -1,6 +1,7 @@
-// Halden's settings: compiled defaults that an INI-style file beside the DLL
-// may override. This half only parses text; settings.h finds and reads the
-// file.
+// The settings of a deliverable: compiled defaults that the file
+// "<name>.settings.ini" beside its module may override (Halden.settings.ini,
+// Tarnwick.settings.ini). This half only parses text; shared/win/settings_file.h
+// finds and reads the file.
 //
 // File format (UTF-8, an optional byte-order mark):
 //   ; comment            # comment
@@ -16,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace halden {
+namespace shared {
 
 // A setting and its compiled default. Each area declares its own keys next to
 // the code that uses them and documents them in README.md.
@@ -42,4 +43,4 @@ class SettingsText {
 
 std::vector<std::string> SplitSettingList(std::string_view text);
 
-}  // namespace halden
+}  // namespace shared

@@ -1,11 +1,11 @@
-#include "dll/core/settings_text.h"
+#include "shared/settings_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using halden::SettingKey;
-using halden::SettingsText;
+using shared::SettingKey;
+using shared::SettingsText;
 
 constexpr SettingKey kList{"Script", "CallbackProgIDs", ""};
 constexpr SettingKey kHost{"Servers", "PanelHost", "panels.example.com"};
@@ -51,7 +51,7 @@ TEST(SettingsText, ListsSplitOnSemicolonsAndDropEmptyEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(halden::SplitSettingList(c.value), c.entries);
+        EXPECT_EQ(shared::SplitSettingList(c.value), c.entries);
         EXPECT_EQ(SettingsText(std::string("[Script]\nCallbackProgIDs=") + c.value).List(kList),
                   c.entries);
     }
