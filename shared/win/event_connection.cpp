@@ -28,6 +28,7 @@ HRESULT EventConnection::Connect(IUnknown* source, REFIID events, IUnknown* sink
     ComPtr<IConnectionPoint> point;
     result = container->FindConnectionPoint(events, point.receive());
     if (FAILED(result)) return result;
+    if (!point) return E_FAIL;
     DWORD cookie = 0;
     result = point->Advise(sink, &cookie);
     if (FAILED(result)) return result;

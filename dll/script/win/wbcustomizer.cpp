@@ -223,18 +223,12 @@ HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
         if (!browser_) return S_OK;
 
         ComPtr<shared::win::CIE4Events> sink(new shared::win::CIE4Events(this));
-        ComPtr<IConnectionPointContainer> points;
-        ComPtr<IConnectionPoint> point;
-        DWORD cookie = 0;
-        if (FAILED(browser_.As(points, IID_IConnectionPointContainer)) ||
-            FAILED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, point.receive())) ||
-            !point || FAILED(point->Advise(sink.get(), &cookie))) {
+        if (FAILED(
+                shared::win::AdviseBrowserEvents(browser_.get(), sink.get(), eventConnection_))) {
             sink->DetachTarget();
             return E_FAIL;
         }
         events_ = std::move(sink);
-        eventConnection_ = std::move(point);
-        eventCookie_ = cookie;
         return S_OK;
     });
 }
@@ -243,9 +237,7 @@ void CWBCustomizer::DisconnectEvents() {
     // The browser may still hold the sink after Unadvise fails; a sink without
     // a target does nothing.
     if (events_) events_->DetachTarget();
-    if (eventConnection_) eventConnection_->Unadvise(eventCookie_);
-    eventConnection_.reset();
-    eventCookie_ = 0;
+    eventConnection_.Disconnect();
     events_.reset();
 }
 

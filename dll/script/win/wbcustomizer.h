@@ -23,6 +23,7 @@
 #include "dll/script/win/script_interface.h"
 #include "shared/win/com_answer.h"
 #include "shared/win/com_ptr.h"
+#include "shared/win/event_connection.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
 
@@ -151,8 +152,7 @@ class CWBCustomizer final : public IWBCustomizer,
     shared::win::ComPtr<IWebBrowser2> browser_;
     // The connection the sink was advised on, kept apart from browser_ so that
     // unbinding reaches the browser the sink is really connected to.
-    shared::win::ComPtr<IConnectionPoint> eventConnection_;
-    DWORD eventCookie_ = 0;
+    shared::win::EventConnection eventConnection_;
     shared::win::ComPtr<shared::win::CIE4Events> events_;
 };
 
