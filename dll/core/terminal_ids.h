@@ -2,6 +2,8 @@
 // relies on. They are the terminal's own numbers, not chosen here.
 #pragma once
 
+#include "shared/terminal_messages.h"
+
 namespace halden::terminal {
 
 // Control ids, by the path from the main window.
@@ -30,14 +32,14 @@ inline constexpr unsigned kTickFollowUpCode = 17;
 
 // Codes (wParam) of the terminal's registered internal message.
 inline constexpr unsigned kForceTickCode = 2;  // lParam 1
-inline constexpr unsigned kRefreshNavigatorCode = 12349;
+using shared::terminal::kRefreshNavigatorCode;
 // Start a program on a chart: 15 for the Navigator action letter "i", 16 for
 // "s" and "S", 14 for any other letter; lParam is the program's name.
 inline constexpr unsigned kStartProgramCode = 14;
 inline constexpr unsigned kStartProgramCodeLetterI = 15;
 inline constexpr unsigned kStartProgramCodeLetterS = 16;
 
-inline constexpr wchar_t kInternalMessageName[] = L"MetaTrader4_Internal_Message";
+using shared::terminal::kInternalMessageName;
 inline constexpr wchar_t kHaldenMessageName[] = L"TrelmHaldenMsg";
 
 }  // namespace halden::terminal

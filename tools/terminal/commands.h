@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "shared/terminal_messages.h"
+
 namespace standin {
 
-inline constexpr char kInternalMessageName[] = "MetaTrader4_Internal_Message";
+inline constexpr const char* kInternalMessageName = shared::terminal::kInternalMessageNameText;
 
 // Command ids of the main window.
 inline constexpr int kNewChartCommand = 33160;
@@ -23,7 +25,7 @@ inline constexpr int kSymbolSetCommandSlots = 100;
 // Codes of the internal message (its wParam).
 inline constexpr std::uint32_t kTickRequestCode = 2;
 inline constexpr std::uint32_t kTickRequestParameter = 1;
-inline constexpr std::uint32_t kNavigatorRefreshCode = 12349;
+inline constexpr std::uint32_t kNavigatorRefreshCode = shared::terminal::kRefreshNavigatorCode;
 inline constexpr std::uint32_t kTickMessage = 0x1400;
 inline constexpr std::uint32_t kTickMessageParameter = 17;
 inline constexpr std::uint32_t kRefreshMessage = 1125;  // WM_USER + 101, to child 42

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "shared/terminal_messages.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 #include "tools/terminal/folder_files.h"
@@ -46,7 +47,7 @@ std::string WindowText(HWND window) {
 
 TerminalCore::TerminalCore(TerminalOptions givenOptions) : options(std::move(givenOptions)) {
     testerPaused = options.testerPaused;
-    internalMessage = ::RegisterWindowMessageW(L"MetaTrader4_Internal_Message");
+    internalMessage = ::RegisterWindowMessageW(shared::terminal::kInternalMessageName);
 }
 
 ChartRecord* TerminalCore::FindChart(HWND window) {

@@ -4,9 +4,6 @@
 
 namespace installer::app {
 
-inline constexpr wchar_t kTerminalMessageName[] = L"MetaTrader4_Internal_Message";
-inline constexpr unsigned kRefreshNavigatorCode = 12349;
-
 // Every running terminal.exe, not only the chosen copies. Failures to find
 // or reach a terminal change nothing.
 void NotifyRunningTerminals();
