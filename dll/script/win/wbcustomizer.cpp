@@ -41,7 +41,8 @@ CWBCustomizer::~CWBCustomizer() {
 }
 
 ComPtr<CWBCustomizer> CWBCustomizer::Create() {
-    return ComPtr<CWBCustomizer>(new CWBCustomizer(nullptr));
+    // The first reference is the one handed over.
+    return ComPtr<CWBCustomizer>::Attach(new CWBCustomizer(nullptr));
 }
 
 HRESULT CWBCustomizer::CreateInstance(IUnknown* outer, REFIID iid, void** out) {
@@ -50,7 +51,8 @@ HRESULT CWBCustomizer::CreateInstance(IUnknown* outer, REFIID iid, void** out) {
     if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
     auto* object = new (std::nothrow) CWBCustomizer(outer);
     if (!object) return E_OUTOFMEMORY;
-    object->inner_.AddRef();
+    // The creator's first reference is dropped once the caller has its own
+    // (or the object goes when the interface is not there).
     HRESULT hr = object->inner_.QueryInterface(iid, out);
     object->inner_.Release();
     return hr;

@@ -137,8 +137,11 @@ class CWBCustomizer final : public IWBCustomizer,
 
     InnerUnknown inner_{*this};
     IUnknown* controlling_;
-    // Atomic: MQL4 threads take and drop references through hDocHandler.
-    std::atomic<ULONG> references_{0};
+    // A new object holds the one reference its creator takes over, so it is
+    // never at 0 while alive: a reference taken and dropped while it is being
+    // set up cannot free it. Atomic: MQL4 threads take and drop references
+    // through hDocHandler.
+    std::atomic<ULONG> references_{1};
 
     DWORD safetyOptions_ = 0;
     PageWindows windows_;

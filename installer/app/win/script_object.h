@@ -55,6 +55,8 @@ class CWBCustomizer final : public IWBCustomizer {
     CWBCustomizer();
     ~CWBCustomizer() = default;
 
+    // A new object holds the one reference its creator takes over, so it is
+    // never at 0 while alive.
     std::atomic<ULONG> references_{1};
     HWND owner_ = nullptr;
     shared::win::TypeInfoDispatch dispatch_;
