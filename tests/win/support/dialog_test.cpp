@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ui_driver.h"
-#include "tests/win/ui_driver/box_runner.h"
-#include "tests/win/ui_driver/dialog_template.h"
+#include "tests/win/support/box_runner.h"
+#include "tests/win/support/dialog_template.h"
 
 namespace {
 

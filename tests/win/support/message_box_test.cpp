@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ui_driver.h"
-#include "tests/win/ui_driver/box_runner.h"
+#include "tests/win/support/box_runner.h"
 
 namespace {
 

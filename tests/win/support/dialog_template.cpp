@@ -1,4 +1,4 @@
-#include "tests/win/ui_driver/dialog_template.h"
+#include "tests/win/support/dialog_template.h"
 
 #include <cstring>
 

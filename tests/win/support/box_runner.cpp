@@ -1,4 +1,4 @@
-#include "tests/win/ui_driver/box_runner.h"
+#include "tests/win/support/box_runner.h"
 
 #include <cstdlib>
 #include <sstream>
