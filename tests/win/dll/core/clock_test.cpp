@@ -60,7 +60,7 @@ TEST_F(Clock, ProgramsDeclaringA32BitResultGetTheLowBits) {
 }
 
 TEST_F(Clock, ZoneUnderTestObservesDaylightSaving) {
-    const char* expected = std::getenv("EXCHANGE_TEST_EXPECT_DST_ZONE");
+    const char* expected = std::getenv("CLOCK_TEST_EXPECT_DST_ZONE");
     if (!expected) GTEST_SKIP() << "run in the machine's own zone";
     TIME_ZONE_INFORMATION zone{};
     DWORD season = ::GetTimeZoneInformation(&zone);

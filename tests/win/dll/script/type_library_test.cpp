@@ -1,5 +1,5 @@
 // The type library inside Halden.dll, walked member by member against the
-// dispatch interface that pages rely on (tests/fixtures/script_object).
+// dispatch interface that pages rely on (tests/fixtures/page_object).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -35,7 +35,7 @@ struct Member {
 
 const std::vector<Member>& Interface() {
     static const std::vector<Member> members = {
-#include "tests/fixtures/script_object/dispatch_interface.inc"
+#include "tests/fixtures/page_object/dispatch_interface.inc"
     };
     return members;
 }
