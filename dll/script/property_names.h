@@ -1,4 +1,5 @@
-// Fixed names of the window properties of the page script object. Conventions: dll/core/property_names.h.
+// Fixed names of the window properties of the page script object. Conventions:
+// dll/core/property_names.h.
 #pragma once
 
 namespace halden::property {
