@@ -18,6 +18,7 @@
 #include "shared/win/unique_socket.h"
 #include "tests/support/halden_library.h"
 #include "tests/support/http_stub.h"
+#include "tests/support/registry_override.h"
 #include "tests/support/temp_folder.h"
 #include "tests/win/dll/exchange/page_calls.h"
 #include "tests/win/dll/exchange/terminal_fixture.h"
@@ -454,6 +455,95 @@ TEST_F(DownloadThroughHalden, ExportAndPageMemberAnswerTheResultCode) {
         EXPECT_TRUE(FilesIn(temp_.path()).empty());
     }
     EXPECT_EQ(doDownload(nullptr, 1), static_cast<int>(DownloadResult::kAddressRejected));
+}
+
+// Archives opened by the shell go to download_open_handler.exe for the length
+// of a test (the build's own prefix, so the machine's classes are its own).
+class ArchiveHandler {
+  public:
+    static constexpr wchar_t kClass[] = L"HaldenDownloadTest.Archive";
+
+    explicit ArchiveHandler(const std::wstring& record)
+        : extension_(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.zip", L"") {
+        std::wstring command = L"\"" + test_support::BinFolder() +
+                               L"download_open_handler.exe\" \"" + record + L"\" \"%1\" %*";
+        HKEY key = nullptr;
+        if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, CommandKey().c_str(), 0, nullptr, 0,
+                              KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+            throw std::runtime_error("cannot register the archive handler");
+        }
+        ::RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                         DWORD((command.size() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(key);
+        extension_.SetString(kClass);
+    }
+    ~ArchiveHandler() {
+        ::RegDeleteTreeW(HKEY_LOCAL_MACHINE,
+                         (std::wstring(L"Software\\Classes\\") + kClass).c_str());
+    }
+    ArchiveHandler(const ArchiveHandler&) = delete;
+    ArchiveHandler& operator=(const ArchiveHandler&) = delete;
+
+  private:
+    static std::wstring CommandKey() {
+        return std::wstring(L"Software\\Classes\\") + kClass + L"\\shell\\open\\command";
+    }
+    test_support::RegistryValueOverride extension_;
+};
+
+// What the handler recorded, once it has written it.
+std::vector<std::string> WaitForRecord(const std::wstring& record) {
+    for (int waited = 0; waited < 15000; waited += 50) {
+        if (::GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            std::string text = exchange_test::ReadWholeFile(record);
+            std::vector<std::string> lines;
+            std::size_t start = 0;
+            for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+                 start = end + 1) {
+                lines.push_back(text.substr(start, end - start));
+            }
+            ::DeleteFileW(record.c_str());
+            return lines;
+        }
+        ::Sleep(50);
+    }
+    return {};
+}
+
+TEST_F(DownloadThroughHalden, ArchiveIsOpenedByTheShellWithTheTerminalFolder) {
+    test_support::TempFolder records;
+    const std::wstring record = records / L"opened.txt";
+    ArchiveHandler handler(record);
+    using DoDownloadFn = int __stdcall(const char*, int);
+    auto* doDownload = halden_.Export<DoDownloadFn>("DoDownload");
+    script_tests::Apartment apartment;
+    exchange_test::PageObject page(halden_);
+    std::wstring terminalFolder = exchange_test::ConfigFolder::TerminalFolder();
+    terminalFolder.pop_back();
+    const std::wstring url = StubServer::Get().Url(L"/setup.bin");
+
+    for (bool byPage : {false, true}) {
+        SCOPED_TRACE(byPage ? "page member" : "export");
+        LONG result = byPage ? page.Integer(L"SoftwareDownload",
+                                            {url, exchange_test::ScriptArgument::Number(1)})
+                             : doDownload(Narrow(url).c_str(), 1);
+        EXPECT_EQ(result, static_cast<LONG>(DownloadResult::kOpened));
+        std::vector<std::wstring> saved = FilesIn(temp_.path());
+        ASSERT_EQ(saved.size(), 1u);  // left in place
+        EXPECT_TRUE(saved[0].ends_with(L".zip"));
+        EXPECT_EQ(temp_.ReadFile(saved[0]), AllByteValues());
+        std::vector<std::string> lines = WaitForRecord(record);
+        ASSERT_FALSE(lines.empty()) << "the handler was not started";
+        EXPECT_EQ(lines.front(), Narrow(temp_.path() + saved[0]));
+        EXPECT_EQ(lines.back(), Narrow(terminalFolder));  // working folder
+        // The parameters, split by the handler's command line as given.
+        std::string parameters;
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            parameters += (parameters.empty() ? "" : " ") + lines[i];
+        }
+        EXPECT_EQ(parameters, Narrow(terminalFolder));
+        ::DeleteFileW((temp_.path() + saved[0]).c_str());
+    }
 }
 
 }  // namespace
