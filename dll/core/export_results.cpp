@@ -37,4 +37,9 @@ char16_t* KeepWideResult(std::u16string_view text) {
     return ring.Keep(text, 0);
 }
 
+const char* EmptyNarrowResult() {
+    static const char kZeros[kEmptyResultSize] = {};
+    return kZeros;
+}
+
 }  // namespace halden

@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
+
+#include "shared/export_guard.h"
 
 namespace halden {
 
@@ -17,5 +20,18 @@ inline constexpr std::size_t kKeptResultsPerThread = 64;
 // buffer with zeros (some results are documented as buffers of a fixed size).
 char* KeepNarrowResult(std::string_view text, std::size_t minimumSize = 0);
 char16_t* KeepWideResult(std::u16string_view text);
+
+// Zeros that need no memory, as long as the longest fixed-size result.
+inline constexpr std::size_t kEmptyResultSize = 256;
+const char* EmptyNarrowResult();
+
+// The text result of an export: what the body keeps (with KeepNarrowResult),
+// or, when it throws (memory ran out), an empty text rather than none, since
+// the caller reads the result without checking it. The empty text is zeros
+// up to kEmptyResultSize, so it also fills a fixed-size result.
+template <typename Body>
+const char* NarrowTextResult(Body&& body) noexcept {
+    return shared::GuardExport<const char*>(EmptyNarrowResult(), std::forward<Body>(body));
+}
 
 }  // namespace halden

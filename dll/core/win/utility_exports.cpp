@@ -1,7 +1,6 @@
 // Exports of the shared utilities.
 #include <windows.h>
 
-#include "shared/export_guard.h"
 #include "dll/core/export_results.h"
 #include "shared/win/system_facts.h"
 
@@ -10,9 +9,9 @@ extern "C" {
 // The computer identifier in a 100-byte buffer.
 const char* __stdcall GetComputerId() {
     static constexpr std::size_t kResultSize = 100;
-    return shared::GuardExport<const char*>(nullptr, [] {
-        return halden::KeepNarrowResult(shared::win::ReadComputerId(), kResultSize);
-    });
+    static_assert(kResultSize <= halden::kEmptyResultSize);
+    return halden::NarrowTextResult(
+        [] { return halden::KeepNarrowResult(shared::win::ReadComputerId(), kResultSize); });
 }
 
 }  // extern "C"

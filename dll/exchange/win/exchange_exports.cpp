@@ -38,7 +38,7 @@ BSTR __stdcall GPropGet(const wchar_t* name) {
 // UTF-8 arguments and result.
 const char* __stdcall ReadIniValue(const char* fileName, const char* section, const char* key,
                                    const char* defaultValue) {
-    return shared::GuardExport<const char*>(nullptr, [&] {
+    return halden::NarrowTextResult([&] {
         return halden::KeepNarrowResult(halden::exchange::ReadIniValueUtf8(
             TextOf(fileName), TextOf(section), TextOf(key), TextOf(defaultValue)));
     });

@@ -1,7 +1,6 @@
 // The terminal's interface language for MQL4 programs.
 #include <windows.h>
 
-#include "shared/export_guard.h"
 #include "dll/core/export_results.h"
 #include "dll/exchange/win/interface_language.h"
 
@@ -13,13 +12,13 @@ constexpr std::size_t kStoredLanguageBufferSize = 100;
 extern "C" {
 
 const char* __stdcall GetMetatraderLanguage(int window) {
-    const char* result = shared::GuardExport<const char*>(nullptr, [&] {
+    static_assert(kStoredLanguageBufferSize <= halden::kEmptyResultSize);
+    return halden::NarrowTextResult([&] {
         auto language =
             halden::InterfaceLanguage(reinterpret_cast<HWND>(static_cast<INT_PTR>(window)));
         return halden::KeepNarrowResult(language.text,
                                         language.asStored ? kStoredLanguageBufferSize : 0);
     });
-    return result ? result : "";
 }
 
 }  // extern "C"

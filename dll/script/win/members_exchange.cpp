@@ -5,6 +5,7 @@
 // code (see shared/win/com_answer.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
 #include "dll/exchange/win/credentials_store.h"
+#include "dll/exchange/win/download.h"
 #include "dll/exchange/win/global_properties.h"
 #include "dll/exchange/win/ini_values.h"
 #include "dll/exchange/win/settings_store.h"
@@ -116,8 +117,11 @@ HRESULT CWBCustomizer::ReadSetting(BSTR SettingName, BSTR* SettingValue) {
 }
 
 // DISPID 55
+// The address goes to the download as the page gave it: wide text, so that
+// no character is lost to a code page on the way.
 HRESULT CWBCustomizer::SoftwareDownload(BSTR DownloadUrl, LONG Flags, LONG* Result) {
-    return NotImplemented(Result);
+    return AnswerQuietly(Result,
+                         [&] { return exchange::DownloadWithSystem(Text(DownloadUrl), Flags); });
 }
 
 // DISPID 59

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -35,6 +37,18 @@ TEST(ExportResults, ThreadsDoNotEvictEachOthersResults) {
 TEST(ExportResults, WideResultsAreTerminated) {
     char16_t* result = halden::KeepWideResult(u"w\u00e9");
     EXPECT_EQ(std::u16string(result), u"w\u00e9");
+}
+
+TEST(ExportResults, TextResultIsEmptyRatherThanNoneWhenKeepingFails) {
+    EXPECT_STREQ(halden::NarrowTextResult([] { return halden::KeepNarrowResult("kept"); }), "kept");
+    const char* outOfMemory = halden::NarrowTextResult([]() -> char* { throw std::bad_alloc(); });
+    const char* otherFault =
+        halden::NarrowTextResult([]() -> char* { throw std::runtime_error("fault"); });
+    for (const char* result : {outOfMemory, otherFault}) {
+        ASSERT_NE(result, nullptr);
+        // A caller of a fixed-size result may read all of it.
+        for (std::size_t i = 0; i < halden::kEmptyResultSize; ++i) ASSERT_EQ(result[i], '\0');
+    }
 }
 
 }  // namespace
