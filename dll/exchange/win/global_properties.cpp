@@ -10,9 +10,8 @@
 namespace halden::exchange {
 namespace {
 
-// The main window is looked up before the lock is taken: the lookup reads
-// window titles, which may send messages to the terminal's window thread, and
-// nothing but property calls and string copies may run under the lock.
+// The main window is looked up before the lock is taken: nothing but property
+// calls and string copies runs under it.
 //
 // The main window also carries properties that are not texts of this store:
 // the library's own (saved window procedures, records) and the terminal's.

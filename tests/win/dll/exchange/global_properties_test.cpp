@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shared/win/unique_bstr.h"
+#include "shared/win/unique_handle.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/dll/exchange/page_calls.h"
 #include "tests/win/dll/exchange/terminal_fixture.h"
@@ -22,7 +23,9 @@ namespace {
 
 using GPropSetFn = int __stdcall(const wchar_t*, const wchar_t*);
 using GPropGetFn = BSTR __stdcall(const wchar_t*);
+using GetMT4TopLevelWindowFn = int __stdcall();
 using shared::win::UniqueBstr;
+using shared::win::UniqueHandle;
 using shared::win::ViewOf;
 
 class GlobalPropertyStore : public ::testing::Test {
@@ -111,6 +114,43 @@ TEST_F(WithMainWindow, OtherPropertiesOfTheMainWindowAreNeitherReadNorReplaced) 
         EXPECT_EQ(::GetPropW(mainWindow(), f.name), f.value) << f.name;
         ::RemovePropW(mainWindow(), f.name);
     }
+}
+
+// The terminal's window thread may itself be waiting for the program (a
+// chart closing while its expert is inside a call), so nothing an MQL4 thread
+// calls may need that thread.
+TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
+    auto* topLevel = halden_.Export<GetMT4TopLevelWindowFn>("GetMT4TopLevelWindow");
+    UniqueHandle busy(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueHandle release(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread blocker([&] {
+        terminal_.RunOnUiThread([&] {
+            ::SetEvent(busy.get());
+            ::WaitForSingleObject(release.get(), 20000);
+        });
+    });
+    ASSERT_EQ(::WaitForSingleObject(busy.get(), 5000), WAIT_OBJECT_0);
+
+    int stored = -1;
+    int main = 0;
+    std::wstring text;
+    std::thread program([&] {
+        stored = set_(L"WhileBusy", L"value");
+        main = topLevel();
+        UniqueBstr read(get_(L"WhileBusy"));
+        text = ViewOf(read.get());
+        ::SetEvent(done.get());
+    });
+    bool returned = ::WaitForSingleObject(done.get(), 2000) == WAIT_OBJECT_0;
+    // A call stuck on the window thread finishes once it runs again.
+    ::SetEvent(release.get());
+    blocker.join();
+    program.join();
+    ASSERT_TRUE(returned) << "a call waited for the terminal's window thread";
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(main, static_cast<int>(reinterpret_cast<INT_PTR>(mainWindow())));
+    EXPECT_EQ(text, L"value");
 }
 
 TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
