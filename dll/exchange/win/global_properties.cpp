@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "dll/core/win/terminal_windows.h"
+#include "dll/exchange/reserved_property_names.h"
 #include "dll/exchange/win/property_locks.h"
 #include "shared/win/unique_bstr.h"
 
@@ -16,7 +17,8 @@ namespace {
 // The main window also carries properties that are not texts of this store:
 // the library's own (saved window procedures, records) and the terminal's.
 // Names come from pages, so an entry is read or freed only when the store
-// allocated its value; any other value under that name is left alone.
+// allocated its value; any other value under that name is left alone, and the
+// library's own names are refused before they reach the window.
 
 using shared::win::UniqueBstr;
 
@@ -56,6 +58,7 @@ bool Store(HWND window, const std::wstring& name, UniqueBstr& fresh) {
 }  // namespace
 
 int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
+    if (IsReservedPropertyName(name)) return 0;
     std::wstring key(name);
     UniqueBstr fresh = value.empty() ? UniqueBstr() : CopyOf(value);
     HWND window = MainWindow();
@@ -73,6 +76,7 @@ int SetGlobalProperty(std::wstring_view name, std::wstring_view value) {
 }
 
 int SetGlobalPropertyIfBlank(std::wstring_view name, std::wstring_view value) {
+    if (IsReservedPropertyName(name)) return 0;
     std::wstring key(name);
     UniqueBstr fresh = CopyOf(value);
     HWND window = MainWindow();

@@ -3,7 +3,8 @@
 // null), so it lives exactly as long as that window. A name under which the
 // window holds something the store did not put there (the library's own
 // properties, the terminal's) is not an entry: it reads as empty and cannot
-// be overwritten.
+// be overwritten; nor can the library's own fixed names
+// (reserved_property_names.h), whatever they hold.
 #pragma once
 
 #include <string>
@@ -11,13 +12,13 @@
 
 namespace halden::exchange {
 
-// 1 stored; 0 when there is no main window, the name holds a value that is
-// not an entry, or the system refused the property (the previous value then
-// stays). An empty value clears the entry.
+// 1 stored; 0 when there is no main window, the name is one of the library's
+// own, the name holds a value that is not an entry, or the system refused the
+// property (the previous value then stays). An empty value clears the entry.
 int SetGlobalProperty(std::wstring_view name, std::wstring_view value);
 
 // Stores only when the entry is missing or null; an empty value is stored as
-// a present, empty entry. 1 stored, 0 not.
+// a present, empty entry. 1 stored, 0 not (refusals as above).
 int SetGlobalPropertyIfBlank(std::wstring_view name, std::wstring_view value);
 
 // The entry's text; empty when it is missing, null or there is no main

@@ -153,6 +153,25 @@ TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
     EXPECT_EQ(text, L"value");
 }
 
+// The library's own names on the main window would be taken for its own
+// state (a saved procedure it calls, a record it reads), so neither a page
+// nor a program may plant them, in any spelling the system takes as theirs.
+TEST_F(WithMainWindow, TheLibrarysOwnNamesAreRefused) {
+    const wchar_t* names[] = {L"FocusHandler",      L"oldwndproc",  L"ORIGINALMT4MAINWNDPROC",
+                              L"CustomizationData", L"hDocHandler", L"Focu\u017FHandler"};
+    for (const wchar_t* name : names) {
+        EXPECT_EQ(Set(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSet(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSetIfBlank(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSetIfBlank(name, L""), 0) << name;
+        EXPECT_EQ(Set(name, L""), 0) << name;
+        EXPECT_EQ(::GetPropW(mainWindow(), name), nullptr) << name;
+        EXPECT_EQ(Get(name), L"") << name;
+    }
+    EXPECT_EQ(Set(L"GlobalSetting_Language", L"de"), 1) << "the store's own name is for pages";
+    EXPECT_EQ(Set(L"GlobalSetting_Language", L""), 1);
+}
+
 TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
     struct Step {
         const wchar_t* action;  // "set", "blank"
