@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "dll/exchange/win/global_properties.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_handle.h"
 #include "tests/support/halden_library.h"
@@ -27,6 +28,24 @@ using GetMT4TopLevelWindowFn = int __stdcall();
 using shared::win::UniqueBstr;
 using shared::win::UniqueHandle;
 using shared::win::ViewOf;
+
+struct PropertySearch {
+    const wchar_t* name;
+    bool found;
+};
+
+BOOL CALLBACK VisitProperty(HWND, LPWSTR listed, HANDLE, ULONG_PTR context) {
+    auto* search = reinterpret_cast<PropertySearch*>(context);
+    if (!IS_INTRESOURCE(listed) && ::lstrcmpiW(listed, search->name) == 0) search->found = true;
+    return TRUE;
+}
+
+// Whether the window has a property of that name at all, whatever it holds.
+bool HasPropertyNamed(HWND window, const wchar_t* name) {
+    PropertySearch search{name, false};
+    ::EnumPropsExW(window, VisitProperty, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 class GlobalPropertyStore : public ::testing::Test {
   protected:
@@ -170,6 +189,47 @@ TEST_F(WithMainWindow, TheLibrarysOwnNamesAreRefused) {
     }
     EXPECT_EQ(Set(L"GlobalSetting_Language", L"de"), 1) << "the store's own name is for pages";
     EXPECT_EQ(Set(L"GlobalSetting_Language", L""), 1);
+}
+
+// Names are atoms of the desktop's table, shared with every program on it:
+// what the store clears it removes, and it holds a bounded number of names.
+TEST_F(WithMainWindow, ClearedEntriesLeaveNoPropertyBehind) {
+    auto hasProperty = [&](const wchar_t* name) { return HasPropertyNamed(mainWindow(), name); };
+    ASSERT_EQ(Set(L"Passing", L"value"), 1);
+    ASSERT_TRUE(hasProperty(L"Passing"));
+    ASSERT_EQ(PageSet(L"passing", L""), 1);
+    EXPECT_FALSE(hasProperty(L"Passing"));
+    EXPECT_EQ(Get(L"Passing"), L"");
+    EXPECT_EQ(Set(L"NeverThere", L""), 1) << "clearing nothing succeeds";
+    EXPECT_FALSE(hasProperty(L"NeverThere"));
+    ASSERT_EQ(PageSetIfBlank(L"Passing", L""), 1);
+    EXPECT_TRUE(hasProperty(L"Passing")) << "an empty entry is present";
+    ASSERT_EQ(Set(L"Passing", L""), 1);
+    EXPECT_FALSE(hasProperty(L"Passing"));
+}
+
+TEST_F(GlobalPropertyStore, HoldsABoundedNumberOfNames) {
+    auto name = [](std::size_t i) { return L"Bounded" + std::to_wstring(i); };
+    const std::size_t limit = halden::exchange::kMaxGlobalPropertyNames;
+    {
+        standin::Terminal terminal(exchange_test::QuietTerminal());
+        HWND main = terminal.windows().main;
+        for (std::size_t i = 0; i < limit; ++i) ASSERT_EQ(Set(name(i).c_str(), L"v"), 1) << i;
+        const std::wstring extra = name(limit);
+        EXPECT_EQ(Set(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(PageSet(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(PageSetIfBlank(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(::GetPropW(main, extra.c_str()), nullptr);
+        EXPECT_EQ(Set(name(7).c_str(), L"replaced"), 1) << "a name it holds takes a new value";
+        EXPECT_EQ(Get(name(7).c_str()), L"replaced");
+        ASSERT_EQ(Set(name(3).c_str(), L""), 1);
+        EXPECT_EQ(PageSetIfBlank(extra.c_str(), L"v"), 1) << "a cleared name makes room";
+        EXPECT_EQ(Set(name(3).c_str(), L"v"), 0);
+    }
+    // Entries that went with their window hold no names.
+    standin::Terminal next(exchange_test::QuietTerminal());
+    EXPECT_EQ(Set(L"AfterTheFirstWindow", L"v"), 1);
+    EXPECT_EQ(Get(L"AfterTheFirstWindow"), L"v");
 }
 
 TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
