@@ -1,5 +1,7 @@
 #include "dll/core/win/terminal_windows.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -16,6 +18,44 @@ namespace {
 std::atomic<HWND> g_mainWindowOverride{nullptr};
 
 constexpr std::size_t kLongTextChars = 999;
+constexpr std::size_t kShortTextChars = 99;
+
+// Room for a text of maxChars characters and its NUL, on the stack.
+template <std::size_t MaxChars>
+using TextBuffer = std::array<wchar_t, MaxChars + 1>;
+
+// Bounded by the buffer; the system's count is an int.
+int CountOf(std::span<wchar_t> buffer) {
+    return static_cast<int>(std::min<std::size_t>(buffer.size(), 0x7FFFFFFF));
+}
+
+std::u16string_view ViewOf(const wchar_t* text, int length) {
+    if (length <= 0) return {};
+    return {reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(length)};
+}
+
+template <std::size_t MaxChars>
+bool HasClassNameWhere(HWND window, bool (*test)(std::u16string_view) noexcept) {
+    TextBuffer<MaxChars> name;
+    return test(ReadWindowClassName(window, name));
+}
+
+// Only whether there is a title counts, so one character is enough.
+bool HasTitle(HWND window) {
+    TextBuffer<1> title;
+    return !ReadWindowTitle(window, title).empty();
+}
+
+// Whole texts for callers that keep them; lookups read into TextBuffer.
+template <typename Read>
+std::u16string ReadToString(HWND window, std::size_t maxChars, Read read) {
+    if (maxChars <= kLongTextChars) {
+        TextBuffer<kLongTextChars> buffer;
+        return std::u16string(read(window, std::span(buffer).first(maxChars + 1)));
+    }
+    std::vector<wchar_t> buffer(maxChars + 1);
+    return std::u16string(read(window, std::span(buffer)));
+}
 
 bool BelongsToThisProcess(HWND window) {
     DWORD process = 0;
@@ -60,18 +100,24 @@ HWND ChildById(HWND parent, int id) {
 
 }  // namespace
 
+std::u16string_view ReadWindowClassName(HWND window, std::span<wchar_t> buffer) noexcept {
+    if (buffer.empty()) return {};
+    return ViewOf(buffer.data(), ::GetClassNameW(window, buffer.data(), CountOf(buffer)));
+}
+
+// InternalGetWindowText reads the title the system keeps; GetWindowText would
+// send WM_GETTEXT to a window of another thread and wait for that thread.
+std::u16string_view ReadWindowTitle(HWND window, std::span<wchar_t> buffer) noexcept {
+    if (buffer.empty()) return {};
+    return ViewOf(buffer.data(), ::InternalGetWindowText(window, buffer.data(), CountOf(buffer)));
+}
+
 std::u16string WindowClassName(HWND window, std::size_t maxChars) {
-    std::vector<wchar_t> buffer(maxChars + 1);
-    int length = ::GetClassNameW(window, buffer.data(), static_cast<int>(buffer.size()));
-    if (length <= 0) return {};
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), length);
+    return ReadToString(window, maxChars, ReadWindowClassName);
 }
 
 std::u16string WindowTitle(HWND window, std::size_t maxChars) {
-    std::vector<wchar_t> buffer(maxChars + 1);
-    int length = ::GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-    if (length <= 0) return {};
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), length);
+    return ReadToString(window, maxChars, ReadWindowTitle);
 }
 
 void OverrideMainWindow(HWND window) noexcept {
@@ -85,22 +131,23 @@ HWND MainWindow() noexcept {
     if (HWND overridden = MainWindowOverride()) return overridden;
     return FindWindowWhere(nullptr, [](HWND window) {
         return BelongsToThisProcess(window) &&
-               IsTerminalClassName(WindowClassName(window, kLongTextChars)) &&
-               !WindowTitle(window, kLongTextChars).empty();
+               HasClassNameWhere<kLongTextChars>(window, IsTerminalClassName) && HasTitle(window);
     });
 }
 
 HWND FirstTerminalWindow() noexcept {
     return FindWindowWhere(nullptr, [](HWND window) {
-        return BelongsToThisProcess(window) && IsTerminalClassName(WindowClassName(window));
+        return BelongsToThisProcess(window) &&
+               HasClassNameWhere<kShortTextChars>(window, IsTerminalClassName);
     });
 }
 
 HWND MdiClient() noexcept {
     HWND main = MainWindow();
     if (!main) return nullptr;
-    return FindWindowWhere(
-        main, [](HWND window) { return IsMdiClientClassName(WindowClassName(window)); });
+    return FindWindowWhere(main, [](HWND window) {
+        return HasClassNameWhere<kShortTextChars>(window, IsMdiClientClassName);
+    });
 }
 
 HWND ChartFrameWindow(HWND chart) noexcept {
@@ -142,7 +189,7 @@ HWND QuickNavigationBox(HWND chart) noexcept {
     return FindWindowWhere(chart, [](HWND window) {
         // Its own visibility: the chart itself may be hidden while it floats.
         bool shown = (::GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
-        return shown && IsEditClassName(WindowClassName(window));
+        return shown && HasClassNameWhere<kShortTextChars>(window, IsEditClassName);
     });
 }
 

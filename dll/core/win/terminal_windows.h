@@ -1,12 +1,20 @@
 // Finding the terminal's windows. Nothing is cached: windows come and go
 // while the terminal runs, so every call looks again. Each lookup returns
 // null when the window is not there.
+//
+// Lookups run on MQL4 programs' threads while the windows belong to the
+// terminal's window thread, which may itself be waiting for that program (a
+// chart closing while its expert is inside a call). So no lookup and no text
+// read here sends a message to a window: titles are read as the system stores
+// them, and the texts of candidate windows go to buffers on the stack.
 #pragma once
 
 #include <windows.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace halden {
 
@@ -45,8 +53,16 @@ HWND TesterPauseButton() noexcept;
 // opens on Enter).
 HWND QuickNavigationBox(HWND chart) noexcept;
 
-// Texts of a window, at most maxChars characters.
+// Texts of a window, at most maxChars characters. The title is the one the
+// system keeps for the window (what it was created with or last given);
+// reading it sends the window no WM_GETTEXT, so a window that answers that
+// message with a text of its own is read by its stored title.
 std::u16string WindowClassName(HWND window, std::size_t maxChars = 99);
 std::u16string WindowTitle(HWND window, std::size_t maxChars = 999);
+
+// The same into the caller's buffer, which bounds the text to one character
+// less than its size (the terminating NUL); the view points into the buffer.
+std::u16string_view ReadWindowClassName(HWND window, std::span<wchar_t> buffer) noexcept;
+std::u16string_view ReadWindowTitle(HWND window, std::span<wchar_t> buffer) noexcept;
 
 }  // namespace halden

@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+#include <string>
+#include <thread>
+
 #include "dll/core/property_names.h"
 #include "dll/core/win/terminal_windows.h"
 #include "dll/core/win/window_properties.h"
+#include "shared/win/unique_handle.h"
 #include "tests/win/dll/core/terminal_window_tree.h"
 
 namespace {
@@ -96,12 +100,64 @@ TEST(WindowLookup, QuickNavigationBoxAppearsWhenShown) {
     EXPECT_EQ(halden::QuickNavigationBox(terminal->chart), box);
 }
 
+// The terminal's window thread may be waiting for the very program that looks
+// (a chart closing while its expert is inside a call): no lookup and no text
+// read may need that thread.
+TEST(WindowLookup, NoLookupWaitsForTheWindowThread) {
+    TerminalOnWindowThread terminal;
+    shared::win::UniqueHandle busy(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    shared::win::UniqueHandle release(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    shared::win::UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread blocker([&] {
+        terminal.thread.Run([&] {
+            ::SetEvent(busy.get());
+            ::WaitForSingleObject(release.get(), 8000);
+        });
+    });
+    ASSERT_EQ(::WaitForSingleObject(busy.get(), 5000), WAIT_OBJECT_0);
+
+    struct {
+        HWND main, first, mdiClient, marketWatch, pauseButton, quickNavigation;
+        std::u16string title, className;
+    } seen{};
+    std::thread program([&] {
+        seen.main = halden::MainWindow();
+        seen.first = halden::FirstTerminalWindow();
+        seen.mdiClient = halden::MdiClient();
+        seen.marketWatch = halden::MarketWatchWindow();
+        seen.pauseButton = halden::TesterPauseButton();
+        seen.quickNavigation = halden::QuickNavigationBox(terminal->chart);
+        seen.title = halden::WindowTitle(terminal->chartFrame);
+        seen.className = halden::WindowClassName(terminal->main);
+        ::SetEvent(done.get());
+    });
+    bool returned = ::WaitForSingleObject(done.get(), 2000) == WAIT_OBJECT_0;
+    ::SetEvent(release.get());  // a stuck lookup ends once the thread runs again
+    blocker.join();
+    program.join();
+    ASSERT_TRUE(returned) << "a lookup waited for the window thread";
+    EXPECT_EQ(seen.main, terminal->main);
+    EXPECT_EQ(seen.first, terminal->main);
+    EXPECT_EQ(seen.mdiClient, terminal->mdiClient);
+    EXPECT_EQ(seen.marketWatch, terminal->marketWatch);
+    EXPECT_EQ(seen.pauseButton, terminal->testerPauseButton);
+    EXPECT_EQ(seen.quickNavigation, terminal->quickNavigationBox);
+    EXPECT_EQ(seen.title, u"EURUSD,H1");
+    EXPECT_EQ(seen.className, u"MetaQuotes::MetaTrader::4.00");
+}
+
 TEST(WindowLookup, TitlesAndClassNamesAreCutToTheirLimit) {
     TerminalOnWindowThread terminal;
     EXPECT_EQ(halden::WindowTitle(terminal->main), u"12345678: Demo Server - Demo Account");
     EXPECT_EQ(halden::WindowTitle(terminal->main, 8), u"12345678");
     EXPECT_EQ(halden::WindowClassName(terminal->main, 10), u"MetaQuotes");
     EXPECT_EQ(halden::WindowTitle(nullptr), u"");
+    EXPECT_EQ(halden::WindowTitle(terminal->main, 0), u"");
+    EXPECT_EQ(halden::WindowClassName(terminal->main, 1500), u"MetaQuotes::MetaTrader::4.00");
+    wchar_t room[4];
+    EXPECT_EQ(halden::ReadWindowTitle(terminal->main, room), u"123") << "one place is the NUL";
+    EXPECT_EQ(halden::ReadWindowClassName(terminal->main, room), u"Met");
+    EXPECT_EQ(halden::ReadWindowTitle(terminal->main, std::span<wchar_t>()), u"");
 }
 
 }  // namespace

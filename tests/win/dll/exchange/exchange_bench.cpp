@@ -1,13 +1,17 @@
 // Benchmarks of the global property store and the language export, run by
-// tools/bench.sh (never under ctest). Figures are ratios against the bare
-// window-property calls on the same window, and memory growth of the process.
+// tools/bench.sh (never under ctest). Figures are ratios against the calls
+// the store cannot do without (the main window lookup and the property
+// calls), against the bare window-property calls on the same window, and
+// memory growth of the process.
 //   exchange_bench [language calls, default 1000000]
 #include <windows.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "shared/win/unique_bstr.h"
@@ -27,24 +31,66 @@ double SecondsFor(int rounds, Body&& body) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What the store must do per call at the least: one enumeration of the
+// top-level windows reading each candidate's process, class name and title
+// (as stored, no message), until the main window; then the property calls.
+struct BareSearch {
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK VisitCandidate(HWND window, LPARAM context) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process != ::GetCurrentProcessId()) return TRUE;
+    wchar_t className[1000];
+    int length = ::GetClassNameW(window, className, 1000);
+    if (length <= 0 || !std::wcsstr(className, L"MetaQuotes")) return TRUE;
+    wchar_t title[1000];
+    if (::InternalGetWindowText(window, title, 1000) <= 0) return TRUE;
+    reinterpret_cast<BareSearch*>(context)->found = window;
+    return FALSE;
+}
+
+HWND BareMainWindow() {
+    BareSearch search;
+    ::EnumWindows(VisitCandidate, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void CompareStoreWithBareProperties(const test_support::HaldenLibrary& halden, HWND main,
                                     const char* where) {
     auto set = halden.Export<GPropSetFn>("GPropSet");
     auto get = halden.Export<GPropGetFn>("GPropGet");
     constexpr int kRounds = 5000;
     const wchar_t* values[] = {L"first value", L"second value"};
-    double store = SecondsFor(kRounds, [&](int i) {
-        set(L"BenchProperty", values[i & 1]);
-        shared::win::UniqueBstr text(get(L"BenchProperty"));
-    });
-    double bare = SecondsFor(kRounds, [&](int i) {
-        ::SetPropW(main, L"BenchBare", const_cast<wchar_t*>(values[i & 1]));
-        ::GetPropW(main, L"BenchBare");
-    });
+    if (BareMainWindow() != main) std::printf("(the bare lookup finds another window)\n");
+    // The best of a few runs each, taken in turns: the system's own timing
+    // drifts more than the figures differ.
+    double store = 1e9, lookups = 1e9, bare = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        store = std::min(store, SecondsFor(kRounds, [&](int i) {
+                             set(L"BenchProperty", values[i & 1]);
+                             shared::win::UniqueBstr text(get(L"BenchProperty"));
+                         }));
+        // Setting reads the previous entry first (its text is freed).
+        lookups = std::min(lookups, SecondsFor(kRounds, [&](int i) {
+                               HWND found = BareMainWindow();
+                               ::GetPropW(found, L"BenchBare");
+                               ::SetPropW(found, L"BenchBare", const_cast<wchar_t*>(values[i & 1]));
+                               ::GetPropW(BareMainWindow(), L"BenchBare");
+                           }));
+        bare = std::min(bare, SecondsFor(kRounds, [&](int i) {
+                            ::SetPropW(main, L"BenchBare", const_cast<wchar_t*>(values[i & 1]));
+                            ::GetPropW(main, L"BenchBare");
+                        }));
+    }
+    ::RemovePropW(main, L"BenchBare");
+    set(L"BenchProperty", L"");
     std::printf(
-        "GPropSet+GPropGet vs SetPropW+GetPropW, main window %s: %.1f us vs %.1f us per pair, "
-        "ratio %.1f\n",
-        where, store / kRounds * 1e6, bare / kRounds * 1e6, store / bare);
+        "GPropSet+GPropGet, main window %s: %.1f us per pair; vs the lookups and property "
+        "calls (%.1f us) ratio %.2f; vs SetPropW+GetPropW alone (%.1f us) ratio %.1f\n",
+        where, store / kRounds * 1e6, lookups / kRounds * 1e6, store / lookups,
+        bare / kRounds * 1e6, store / bare);
 }
 
 // Committed private memory of the process, by walking its address space:

@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "dll/exchange/win/global_properties.h"
 #include "shared/win/unique_bstr.h"
+#include "shared/win/unique_handle.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/dll/exchange/page_calls.h"
 #include "tests/win/dll/exchange/terminal_fixture.h"
@@ -22,8 +24,28 @@ namespace {
 
 using GPropSetFn = int __stdcall(const wchar_t*, const wchar_t*);
 using GPropGetFn = BSTR __stdcall(const wchar_t*);
+using GetMT4TopLevelWindowFn = int __stdcall();
 using shared::win::UniqueBstr;
+using shared::win::UniqueHandle;
 using shared::win::ViewOf;
+
+struct PropertySearch {
+    const wchar_t* name;
+    bool found;
+};
+
+BOOL CALLBACK VisitProperty(HWND, LPWSTR listed, HANDLE, ULONG_PTR context) {
+    auto* search = reinterpret_cast<PropertySearch*>(context);
+    if (!IS_INTRESOURCE(listed) && ::lstrcmpiW(listed, search->name) == 0) search->found = true;
+    return TRUE;
+}
+
+// Whether the window has a property of that name at all, whatever it holds.
+bool HasPropertyNamed(HWND window, const wchar_t* name) {
+    PropertySearch search{name, false};
+    ::EnumPropsExW(window, VisitProperty, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 class GlobalPropertyStore : public ::testing::Test {
   protected:
@@ -111,6 +133,103 @@ TEST_F(WithMainWindow, OtherPropertiesOfTheMainWindowAreNeitherReadNorReplaced) 
         EXPECT_EQ(::GetPropW(mainWindow(), f.name), f.value) << f.name;
         ::RemovePropW(mainWindow(), f.name);
     }
+}
+
+// The terminal's window thread may itself be waiting for the program (a
+// chart closing while its expert is inside a call), so nothing an MQL4 thread
+// calls may need that thread.
+TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
+    auto* topLevel = halden_.Export<GetMT4TopLevelWindowFn>("GetMT4TopLevelWindow");
+    UniqueHandle busy(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueHandle release(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread blocker([&] {
+        terminal_.RunOnUiThread([&] {
+            ::SetEvent(busy.get());
+            ::WaitForSingleObject(release.get(), 20000);
+        });
+    });
+    ASSERT_EQ(::WaitForSingleObject(busy.get(), 5000), WAIT_OBJECT_0);
+
+    int stored = -1;
+    int main = 0;
+    std::wstring text;
+    std::thread program([&] {
+        stored = set_(L"WhileBusy", L"value");
+        main = topLevel();
+        UniqueBstr read(get_(L"WhileBusy"));
+        text = ViewOf(read.get());
+        ::SetEvent(done.get());
+    });
+    bool returned = ::WaitForSingleObject(done.get(), 2000) == WAIT_OBJECT_0;
+    // A call stuck on the window thread finishes once it runs again.
+    ::SetEvent(release.get());
+    blocker.join();
+    program.join();
+    ASSERT_TRUE(returned) << "a call waited for the terminal's window thread";
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(main, static_cast<int>(reinterpret_cast<INT_PTR>(mainWindow())));
+    EXPECT_EQ(text, L"value");
+}
+
+// The library's own names on the main window would be taken for its own
+// state (a saved procedure it calls, a record it reads), so neither a page
+// nor a program may plant them, in any spelling the system takes as theirs.
+TEST_F(WithMainWindow, TheLibrarysOwnNamesAreRefused) {
+    const wchar_t* names[] = {L"FocusHandler",      L"oldwndproc",  L"ORIGINALMT4MAINWNDPROC",
+                              L"CustomizationData", L"hDocHandler", L"Focu\u017FHandler"};
+    for (const wchar_t* name : names) {
+        EXPECT_EQ(Set(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSet(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSetIfBlank(name, L"planted"), 0) << name;
+        EXPECT_EQ(PageSetIfBlank(name, L""), 0) << name;
+        EXPECT_EQ(Set(name, L""), 0) << name;
+        EXPECT_EQ(::GetPropW(mainWindow(), name), nullptr) << name;
+        EXPECT_EQ(Get(name), L"") << name;
+    }
+    EXPECT_EQ(Set(L"GlobalSetting_Language", L"de"), 1) << "the store's own name is for pages";
+    EXPECT_EQ(Set(L"GlobalSetting_Language", L""), 1);
+}
+
+// Names are atoms of the desktop's table, shared with every program on it:
+// what the store clears it removes, and it holds a bounded number of names.
+TEST_F(WithMainWindow, ClearedEntriesLeaveNoPropertyBehind) {
+    auto hasProperty = [&](const wchar_t* name) { return HasPropertyNamed(mainWindow(), name); };
+    ASSERT_EQ(Set(L"Passing", L"value"), 1);
+    ASSERT_TRUE(hasProperty(L"Passing"));
+    ASSERT_EQ(PageSet(L"passing", L""), 1);
+    EXPECT_FALSE(hasProperty(L"Passing"));
+    EXPECT_EQ(Get(L"Passing"), L"");
+    EXPECT_EQ(Set(L"NeverThere", L""), 1) << "clearing nothing succeeds";
+    EXPECT_FALSE(hasProperty(L"NeverThere"));
+    ASSERT_EQ(PageSetIfBlank(L"Passing", L""), 1);
+    EXPECT_TRUE(hasProperty(L"Passing")) << "an empty entry is present";
+    ASSERT_EQ(Set(L"Passing", L""), 1);
+    EXPECT_FALSE(hasProperty(L"Passing"));
+}
+
+TEST_F(GlobalPropertyStore, HoldsABoundedNumberOfNames) {
+    auto name = [](std::size_t i) { return L"Bounded" + std::to_wstring(i); };
+    const std::size_t limit = halden::exchange::kMaxGlobalPropertyNames;
+    {
+        standin::Terminal terminal(exchange_test::QuietTerminal());
+        HWND main = terminal.windows().main;
+        for (std::size_t i = 0; i < limit; ++i) ASSERT_EQ(Set(name(i).c_str(), L"v"), 1) << i;
+        const std::wstring extra = name(limit);
+        EXPECT_EQ(Set(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(PageSet(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(PageSetIfBlank(extra.c_str(), L"v"), 0);
+        EXPECT_EQ(::GetPropW(main, extra.c_str()), nullptr);
+        EXPECT_EQ(Set(name(7).c_str(), L"replaced"), 1) << "a name it holds takes a new value";
+        EXPECT_EQ(Get(name(7).c_str()), L"replaced");
+        ASSERT_EQ(Set(name(3).c_str(), L""), 1);
+        EXPECT_EQ(PageSetIfBlank(extra.c_str(), L"v"), 1) << "a cleared name makes room";
+        EXPECT_EQ(Set(name(3).c_str(), L"v"), 0);
+    }
+    // Entries that went with their window hold no names.
+    standin::Terminal next(exchange_test::QuietTerminal());
+    EXPECT_EQ(Set(L"AfterTheFirstWindow", L"v"), 1);
+    EXPECT_EQ(Get(L"AfterTheFirstWindow"), L"v");
 }
 
 TEST_F(WithMainWindow, SetIfBlankStoresOnlyIntoMissingOrNullEntries) {
