@@ -21,6 +21,7 @@
 #include "shared/win/system_facts.h"
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/registry_override.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_driver.h"
 #include "tests/win/dll/script/fake_browser.h"
@@ -90,48 +91,64 @@ class OwnWindow {
     HWND window_ = nullptr;
 };
 
-class TerminalQueriesTest : public ::testing::Test {
+// A page object and a script engine that sees it as window.external.
+class PageScriptFixture : public ::testing::Test {
   protected:
-    TerminalQueriesTest() {
+    PageScriptFixture() {
         // Process attach creates it in Halden.dll; here the sources are linked in.
         halden::exchange::GlobalPropertyLock().Create();
+        host_.emplace(static_cast<IWBCustomizer*>(page_.get()));
+    }
+    // The script engine first: it holds the page object.
+    void ReleasePage() {
+        host_.reset();
+        page_.reset();
+    }
+
+    std::wstring Text(const std::wstring& expression) {
+        ScriptValue value;
+        HRESULT hr = host_->Evaluate(expression, value);
+        EXPECT_EQ(hr, S_OK) << Narrow(expression) << ": " << Narrow(host_->LastError());
+        return SUCCEEDED(hr) ? value.Text() : std::wstring();
+    }
+    long Integer(const std::wstring& expression) {
+        ScriptValue value;
+        HRESULT hr = host_->Evaluate(expression, value);
+        EXPECT_EQ(hr, S_OK) << Narrow(expression) << ": " << Narrow(host_->LastError());
+        return SUCCEEDED(hr) ? value.Integer() : -999;
+    }
+    void Run(const std::wstring& statements) {
+        EXPECT_EQ(host_->Run(statements), S_OK)
+            << Narrow(statements) << ": " << Narrow(host_->LastError());
+    }
+    static std::wstring Bin() { return test_support::BinFolder(); }
+
+    script_tests::Apartment apartment_;
+    shared::win::ComPtr<CWBCustomizer> page_ = CWBCustomizer::Create();
+    std::optional<script_tests::ScriptHost> host_;
+};
+
+// The page object bound to the stand-in's first chart, as a panel binds it.
+class TerminalQueriesTest : public PageScriptFixture {
+  protected:
+    TerminalQueriesTest() {
         page_->SetWindows({frame_, chart_, container_.get()});
         page_->SetShellOpener([this](const std::wstring& url) {
             opened_.push_back(url);
             return openSucceeds_;
         });
     }
-    ~TerminalQueriesTest() override { page_->SetShellOpener(nullptr); }
+    ~TerminalQueriesTest() override { ReleasePage(); }
 
-    std::wstring Text(const std::wstring& expression) {
-        ScriptValue value;
-        HRESULT hr = host_.Evaluate(expression, value);
-        EXPECT_EQ(hr, S_OK) << Narrow(expression) << ": " << Narrow(host_.LastError());
-        return SUCCEEDED(hr) ? value.Text() : std::wstring();
-    }
-    long Integer(const std::wstring& expression) {
-        ScriptValue value;
-        HRESULT hr = host_.Evaluate(expression, value);
-        EXPECT_EQ(hr, S_OK) << Narrow(expression) << ": " << Narrow(host_.LastError());
-        return SUCCEEDED(hr) ? value.Integer() : -999;
-    }
-    void Run(const std::wstring& statements) {
-        EXPECT_EQ(host_.Run(statements), S_OK)
-            << Narrow(statements) << ": " << Narrow(host_.LastError());
-    }
     void SetMainTitle(const std::wstring& title) {
         HWND main = terminal_.windows().main;
         terminal_.RunOnUiThread([&] { ::SetWindowTextW(main, title.c_str()); });
     }
-    static std::wstring Bin() { return test_support::BinFolder(); }
 
     standin::Terminal terminal_{Options()};
-    script_tests::Apartment apartment_;
     HWND frame_ = terminal_.chart(0).frame;
     HWND chart_ = terminal_.chart(0).chart;
     OwnWindow container_;
-    shared::win::ComPtr<CWBCustomizer> page_ = CWBCustomizer::Create();
-    script_tests::ScriptHost host_{static_cast<IWBCustomizer*>(page_.get())};
     std::vector<std::wstring> opened_;
     bool openSucceeds_ = true;
 };
@@ -252,6 +269,13 @@ TEST_F(TerminalQueriesTest, CheckBrokerLooksInConfigurationNamesAndTheTitle) {
 }
 
 TEST_F(TerminalQueriesTest, LanguageComputerIdVersionAndDigest) {
+    // The terminal's own setting, unless a language is imposed.
+    test_support::RegistryValueOverride setting(
+        HKEY_CURRENT_USER, L"SOFTWARE\\MetaQuotes Software\\MetaTrader 4\\Settings", L"Language");
+    setting.SetString(L"Russian");
+    EXPECT_EQ(Text(L"external.MetaTraderLanguage"), L"Russian");
+    setting.Delete();
+    EXPECT_EQ(Text(L"external.MetaTraderLanguage"), L"");
     ASSERT_TRUE(halden::exchange::SetGlobalProperty(L"GlobalSetting_Language", L"Español"));
     EXPECT_EQ(Text(L"external.MetaTraderLanguage"), L"Español");
     halden::exchange::SetGlobalProperty(L"GlobalSetting_Language", L"");
@@ -388,19 +412,24 @@ TEST_F(TerminalQueriesTest, SpecialRedirectOpensTheBrowserOrMovesThePage) {
     EXPECT_EQ(opened_.size(), 1u);
     EXPECT_EQ(browser.navigated.size(), 1u);
 
+    // Without a browser the page stays where it is.
     ASSERT_EQ(page_->AttachBrowser(nullptr), S_OK);
+    Run(L"external.SpecialRedirect('https://panels.example.com/next', 0)");
+    EXPECT_EQ(browser.navigated.size(), 1u);
+    EXPECT_EQ(opened_.size(), 1u);
 }
 
 // --- The outside account library
 
 constexpr wchar_t kNoInfo[] = L"-1||||||||";
 
-class AccountLibraryTest : public TerminalQueriesTest {
+class AccountLibraryTest : public PageScriptFixture {
   protected:
-    // A copy left by an earlier test (still loaded by its page object when
-    // that test ended) goes first.
     AccountLibraryTest() { ::DeleteFileW(Installed().c_str()); }
-    ~AccountLibraryTest() override { ::DeleteFileW(Installed().c_str()); }
+    ~AccountLibraryTest() override {
+        ReleasePage();  // unloads the library, so its copy can go
+        ::DeleteFileW(Installed().c_str());
+    }
     static std::wstring Installed() { return Bin() + L"CIAccounts.dll"; }
     static void Install(const wchar_t* build) {
         ASSERT_TRUE(::CopyFileW((Bin() + build).c_str(), Installed().c_str(), FALSE));
