@@ -22,8 +22,10 @@ shared::win::UniqueBstr NewWindowId() {
     return shared::win::MakeBstr(text);
 }
 
-void OpenWithShell(const std::wstring& url) {
-    ::ShellExecuteW(nullptr, L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool OpenWithShell(const std::wstring& url) {
+    HINSTANCE result =
+        ::ShellExecuteW(nullptr, L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace

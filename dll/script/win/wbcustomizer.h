@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "dll/script/page_queues.h"
+#include "dll/script/win/account_library.h"
 #include "dll/script/win/script_interface.h"
 #include "shared/win/com_answer.h"
 #include "shared/win/com_ptr.h"
@@ -46,7 +47,8 @@ class CWBCustomizer final : public IWBCustomizer,
                             public IDocHostUIHandler,
                             private shared::win::NavigationEventTarget {
   public:
-    using ShellOpener = std::function<void(const std::wstring& url)>;
+    // Opens an address in the system's web browser; true when it was opened.
+    using ShellOpener = std::function<bool(const std::wstring& url)>;
 
     // A new object with one reference, held by the returned pointer.
     static shared::win::ComPtr<CWBCustomizer> Create();
@@ -59,7 +61,8 @@ class CWBCustomizer final : public IWBCustomizer,
     // Binds the navigation sink to `browser` (none unbinds). E_FAIL when the
     // sink could not be connected.
     HRESULT AttachBrowser(IUnknown* browser);
-    // Where new-window addresses go; the shell's "open" verb unless replaced.
+    // Where new-window addresses and the page's own requests to open an
+    // address go; the shell's "open" verb unless replaced.
     void SetShellOpener(ShellOpener opener) { shellOpener_ = std::move(opener); }
 
     // --- What the members of other areas use.
@@ -149,6 +152,8 @@ class CWBCustomizer final : public IWBCustomizer,
     PageQueues queues_;
     shared::win::UniqueBstr windowId_;
     ShellOpener shellOpener_;
+    // The outside account library and the page's connection (CI_ members).
+    AccountLibrary accountLibrary_;
 
     // The browser whose navigation the page last completed (a frame's after a
     // frame loads).

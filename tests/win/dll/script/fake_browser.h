@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "shared/win/com_ptr.h"
 
@@ -69,6 +71,7 @@ class FakeBrowser final : public IWebBrowser2,
     bool offersEvents = true;    // false: no connection point
     bool unadviseFails = false;  // true: sinks stay advised
     std::map<DWORD, ComPtr<IDispatch>> sinks;
+    std::vector<std::wstring> navigated;  // addresses given to Navigate
 
     // Fires an event at every advised sink; the last sink's answer.
     HRESULT Fire(DISPID event, DISPPARAMS* params) {
@@ -141,7 +144,7 @@ class FakeBrowser final : public IWebBrowser2,
         return E_NOTIMPL;
     }
 
-    // IWebBrowser2: only the document is needed.
+    // IWebBrowser2: the document, and where it was sent.
     HRESULT STDMETHODCALLTYPE get_Document(IDispatch** out) override {
         *out = static_cast<IDispatch*>(&document);
         return S_OK;
@@ -150,8 +153,9 @@ class FakeBrowser final : public IWebBrowser2,
     HRESULT STDMETHODCALLTYPE GoForward() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GoHome() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GoSearch() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Navigate(BSTR, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override {
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE Navigate(BSTR url, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override {
+        navigated.emplace_back(url ? url : L"");
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Refresh() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Refresh2(VARIANT*) override { return E_NOTIMPL; }

@@ -54,7 +54,10 @@ class NewWindowEvent {
 class PageBindingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        page_->SetShellOpener([this](const std::wstring& url) { opened_.push_back(url); });
+        page_->SetShellOpener([this](const std::wstring& url) {
+            opened_.push_back(url);
+            return true;
+        });
     }
     // NavigateComplete2 with `browser` as pDisp and an address.
     HRESULT NavigateComplete(FakeBrowser& target, VARIANT browser) {
