@@ -24,14 +24,10 @@ namespace {
 constexpr wchar_t kBrokerServerEntry[] = L"BrokerServer";
 constexpr wchar_t kDemoEntry[] = L"IsDemo";
 
-// The title as the window stores it, at most maxChars characters.
-// InternalGetWindowText sends nothing to the window's thread, so a busy
-// terminal cannot hold up the page.
+// The stored title (no message to the window's thread, see WindowTitle).
 std::wstring StoredTitle(HWND window, std::size_t maxChars) {
-    std::vector<wchar_t> buffer(maxChars + 1);
-    int length = ::InternalGetWindowText(window, buffer.data(), static_cast<int>(buffer.size()));
-    if (length <= 0) return {};
-    return std::wstring(buffer.data(), static_cast<std::size_t>(length));
+    const std::u16string title = WindowTitle(window, maxChars);
+    return std::wstring(title.begin(), title.end());
 }
 
 std::u16string_view AsU16(const std::wstring& text) {
