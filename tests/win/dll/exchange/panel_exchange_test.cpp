@@ -9,6 +9,8 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -277,6 +279,57 @@ TEST_F(PanelExchange, QueueTextInEveryDirection) {
         EXPECT_STREQ(get1(chart()), "x");
         EXPECT_STREQ(get2(chart()), "y");
     });
+}
+
+// The page's script and a program work on the queues at the same time: what
+// the script appends reaches the program whole and in order, and what the
+// program stores reaches the script whole.
+TEST_F(PanelExchange, ScriptAndProgramAtTheSameTime) {
+    MarkChart();
+    StorePage();
+    auto* get2W = Export<GetQueueWFn>("GetQueue2W");
+    auto* set1W = Export<SetQueueWFn>("SetQueue1W");
+    constexpr int kTexts = 2000;
+    std::atomic<bool> scriptDone{false};
+    std::wstring received;
+    std::thread program([&] {
+        for (int i = 0; !scriptDone || i % 8; ++i) {
+            received += get2W(chart());
+            set1W(chart(), (L"p" + std::to_wstring(i) + kWorld).c_str());
+        }
+        received += get2W(chart());
+    });
+    ScriptValue taken;
+    HRESULT hr = host_.Evaluate(
+        L"(function () { var got = []; for (var i = 0; i < " + std::to_wstring(kTexts) +
+            L"; i++) { external.AddToQueue2('m' + i + " + Literal(kWorld) +
+            L" + ';'); var t = external.GetAndClearQueue1; if (t) got.push(t); }"
+            L" return got.join('\\n'); })()",
+        taken);
+    scriptDone = true;
+    program.join();
+    ASSERT_EQ(hr, S_OK) << Narrow(host_.LastError());
+    received += Script(L"external.GetAndClearQueue2");
+
+    std::wstring expected;
+    for (int i = 0; i < kTexts; ++i) expected += L"m" + std::to_wstring(i) + kWorld + L";";
+    EXPECT_EQ(received, expected);
+
+    const std::wstring got = taken.Text();
+    std::size_t start = 0;
+    int texts = 0;
+    while (start < got.size()) {
+        std::size_t end = std::min(got.find(L'\n', start), got.size());
+        const std::wstring text = got.substr(start, end - start);
+        ASSERT_GT(text.size(), kWorld.size() + 1) << Narrow(text);
+        EXPECT_EQ(text[0], L'p');
+        EXPECT_EQ(text.substr(text.size() - kWorld.size()), kWorld);
+        EXPECT_EQ(text.substr(1, text.size() - 1 - kWorld.size()).find_first_not_of(L"0123456789"),
+                  std::wstring::npos);
+        ++texts;
+        start = end + 1;
+    }
+    EXPECT_GT(texts, 0);
 }
 
 // 2 empty (an existing file untouched), 1 written (UTF-8 bytes only), 0 not
