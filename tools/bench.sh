@@ -17,5 +17,6 @@ run() {  # program, arguments...
 
 # One line per benchmark.
 run exchange_bench
+run panel_exchange_bench
 run install_bench
 run copy_list_bench

@@ -25,4 +25,11 @@ std::wstring PageQueues::Take(PageQueue queue) {
     return std::exchange(Slot(queue), std::wstring());
 }
 
+void PageQueues::Restore(PageQueue queue, std::wstring_view taken) {
+    std::wstring joined(taken);
+    std::lock_guard guard(lock_);
+    joined.append(Slot(queue));
+    Slot(queue).swap(joined);
+}
+
 }  // namespace halden::script

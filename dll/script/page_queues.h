@@ -19,6 +19,9 @@ class PageQueues {
     std::wstring Copy(PageQueue queue) const;
     // The content; the queue is empty afterwards.
     std::wstring Take(PageQueue queue);
+    // Puts taken text back in front of what was queued since, for a reader
+    // that could not deliver it.
+    void Restore(PageQueue queue, std::wstring_view taken);
 
   private:
     std::wstring& Slot(PageQueue queue) { return queue == PageQueue::kFirst ? first_ : second_; }

@@ -4,10 +4,16 @@
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see shared/win/com_answer.h), for example
 //     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "dll/exchange/panel_exchange_rules.h"
 #include "dll/exchange/win/credentials_store.h"
 #include "dll/exchange/win/download.h"
 #include "dll/exchange/win/global_properties.h"
 #include "dll/exchange/win/ini_values.h"
+#include "dll/exchange/win/panel_properties.h"
 #include "dll/exchange/win/settings_store.h"
 #include "dll/script/win/wbcustomizer.h"
 
@@ -42,6 +48,18 @@ HRESULT AnswerQuietly(BSTR* result, Body&& body) noexcept {
     });
     if (!*result) *result = ::SysAllocStringLen(nullptr, 0);
     return S_OK;
+}
+
+// Value x 100 toward zero, held to the range of a property value; NaN
+// stores 0.
+std::intptr_t ChartNumericValue(double value) {
+    const double scaled = std::trunc(value * 100.0);
+    if (std::isnan(scaled)) return 0;
+    constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kHigh = std::numeric_limits<std::int32_t>::max();
+    if (scaled <= double(kLow)) return kLow;
+    if (scaled >= double(kHigh)) return kHigh;
+    return static_cast<std::intptr_t>(scaled);
 }
 
 }  // namespace
@@ -88,12 +106,16 @@ HRESULT CWBCustomizer::get_GetAndClearQueue2(BSTR* pVal) {
 
 // DISPID 19
 HRESULT CWBCustomizer::GetProperty(BSTR PropertyName, BSTR* PropertyValue) {
-    return NotImplemented(PropertyValue);
+    return AnswerQuietly(PropertyValue, [&] {
+        return exchange::PanelPropertyText(Windows().frame, Text(PropertyName));
+    });
 }
 
 // DISPID 20
 HRESULT CWBCustomizer::SetProperty(BSTR PropertyName, BSTR PropertyValue) {
-    return NotImplemented();
+    return RunQuietly([&] {
+        exchange::SetPanelProperty(Windows().frame, Text(PropertyName), Text(PropertyValue));
+    });
 }
 
 // DISPID 21
@@ -151,8 +173,21 @@ HRESULT CWBCustomizer::GlobalPropSetIfBlank(BSTR Property, BSTR Value, LONG* Res
 }
 
 // DISPID 82
+// The page names a property of the chart window itself, so Halden's own
+// names there are refused as in the per-panel store; 0 removes the property,
+// which reads back the same and gives the name's atom back.
 HRESULT CWBCustomizer::PassChartNumericValue(BSTR ValueName, DOUBLE Value) {
-    return NotImplemented();
+    return RunQuietly([&] {
+        const std::wstring name(Text(ValueName));
+        HWND chart = Windows().chart;
+        if (!chart || !exchange::IsPanelEntryName(name)) return;
+        const std::intptr_t number = ChartNumericValue(Value);
+        if (number == 0) {
+            ::RemovePropW(chart, name.c_str());
+        } else {
+            ::SetPropW(chart, name.c_str(), reinterpret_cast<HANDLE>(number));
+        }
+    });
 }
 
 // DISPID 94
