@@ -42,4 +42,9 @@ const char* EmptyNarrowResult() {
     return kZeros;
 }
 
+const char16_t* EmptyWideResult() {
+    static const char16_t kZero[1] = {};
+    return kZero;
+}
+
 }  // namespace halden

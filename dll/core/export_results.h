@@ -24,6 +24,7 @@ char16_t* KeepWideResult(std::u16string_view text);
 // Zeros that need no memory, as long as the longest fixed-size result.
 inline constexpr std::size_t kEmptyResultSize = 256;
 const char* EmptyNarrowResult();
+const char16_t* EmptyWideResult();
 
 // The text result of an export: what the body keeps (with KeepNarrowResult),
 // or, when it throws (memory ran out), an empty text rather than none, since
@@ -32,6 +33,15 @@ const char* EmptyNarrowResult();
 template <typename Body>
 const char* NarrowTextResult(Body&& body) noexcept {
     return shared::GuardExport<const char*>(EmptyNarrowResult(), std::forward<Body>(body));
+}
+
+// The same for a text already at hand, narrow or wide.
+inline const char* KeptNarrowText(std::string_view text) noexcept {
+    return NarrowTextResult([&] { return KeepNarrowResult(text); });
+}
+inline const char16_t* KeptWideText(std::u16string_view text) noexcept {
+    return shared::GuardExport<const char16_t*>(EmptyWideResult(),
+                                                [&] { return KeepWideResult(text); });
 }
 
 }  // namespace halden

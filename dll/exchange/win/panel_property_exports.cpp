@@ -115,19 +115,12 @@ std::wstring NarrowName(std::string_view name) {
 }
 
 const char* NarrowResult(std::string_view text) {
-    static char empty[1] = {};
-    char* kept =
-        shared::GuardExport<char*>(nullptr, [&] { return halden::KeepNarrowResult(text); });
-    return kept ? kept : empty;
+    return halden::KeptNarrowText(text);
 }
 
 const wchar_t* WideResult(std::wstring_view text) {
-    static wchar_t empty[1] = {};
-    char16_t* kept = shared::GuardExport<char16_t*>(nullptr, [&] {
-        return halden::KeepWideResult(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-    });
-    return kept ? reinterpret_cast<wchar_t*>(kept) : empty;
+    return reinterpret_cast<const wchar_t*>(halden::KeptWideText(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size())));
 }
 
 // The entry's ANSI bytes into a new file of its own, nothing else.
