@@ -4,8 +4,11 @@
 // the call: the panel may close on its thread meanwhile.
 //
 // Narrow text goes in as the thread's ANSI code page and comes out as UTF-8;
-// MQL4 programs rely on that difference. Wide text passes unchanged both
-// ways: a wide caller has no code page to get wrong.
+// MQL4 programs and pages rely on that difference. The wide exports are the
+// narrow ones behind a conversion and keep their rules: SetQueueNW hands its
+// text on as UTF-8 bytes that are then read as ANSI, GetQueueNW reads the
+// UTF-8 result as ANSI. Pages written for these exports undo that with the
+// matching conversion, so the wide text is not passed through unchanged.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -65,19 +68,13 @@ std::string_view TextOf(const char* text) {
 
 // Results are never null; when even the kept copy cannot be made, a shared
 // empty text (never written) stands in.
-char* NarrowResult(std::string_view text) {
-    static char empty[1] = {};
-    char* kept =
-        shared::GuardExport<char*>(nullptr, [&] { return halden::KeepNarrowResult(text); });
-    return kept ? kept : empty;
+const char* NarrowResult(std::string_view text) {
+    return halden::KeptNarrowText(text);
 }
-wchar_t* WideResult(std::wstring_view text) {
-    static wchar_t empty[1] = {};
-    char16_t* kept = shared::GuardExport<char16_t*>(nullptr, [&] {
-        return halden::KeepWideResult(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
-    });
-    return kept ? reinterpret_cast<wchar_t*>(kept) : empty;
+
+const wchar_t* WideResult(std::wstring_view text) {
+    return reinterpret_cast<const wchar_t*>(halden::KeptWideText(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size())));
 }
 
 const char* GetQueueUtf8(HWND chart, PageQueue queue) {
@@ -86,9 +83,14 @@ const char* GetQueueUtf8(HWND chart, PageQueue queue) {
     return NarrowResult(text);
 }
 
+// GetQueueN's UTF-8 bytes read in the thread's ANSI code page.
+std::wstring Utf8ReadAsAnsi(std::wstring_view text) {
+    return shared::win::AnsiToWide(shared::win::WideToUtf8(text));
+}
+
 const wchar_t* GetQueueWide(HWND chart, PageQueue queue) {
-    std::wstring text =
-        shared::GuardExport<std::wstring>({}, [&] { return TakeQueue(chart, queue); });
+    std::wstring text = shared::GuardExport<std::wstring>(
+        {}, [&] { return Utf8ReadAsAnsi(TakeQueue(chart, queue)); });
     return WideResult(text);
 }
 
@@ -121,7 +123,8 @@ int SetQueueAnsi(HWND chart, PageQueue queue, const char* text) {
 }
 
 int SetQueueWide(HWND chart, PageQueue queue, const wchar_t* text) {
-    return shared::GuardExport(0, [&] { return StoreInQueue(chart, queue, TextOf(text)); });
+    return shared::GuardExport(
+        0, [&] { return StoreInQueue(chart, queue, Utf8ReadAsAnsi(TextOf(text))); });
 }
 
 int GetQueueToFile(HWND chart, PageQueue queue, const wchar_t* path) {

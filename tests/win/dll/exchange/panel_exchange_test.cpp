@@ -222,8 +222,9 @@ TEST_F(PanelExchange, QueuesBetweenProgramAndPage) {
     EXPECT_EQ(Script(L"external.Queue1"), L"");
 }
 
-// Narrow text goes in as ANSI and comes out as UTF-8; wide text passes as it
-// is both ways.
+// Narrow text goes in as ANSI and comes out as UTF-8; the wide exports are
+// the narrow ones behind a UTF-8 conversion, so their text is the UTF-8
+// bytes read as ANSI both ways; GetQueue2BSTR decodes the UTF-8.
 TEST_F(PanelExchange, QueueTextInEveryDirection) {
     MarkChart();
     StorePage();
@@ -249,30 +250,32 @@ TEST_F(PanelExchange, QueueTextInEveryDirection) {
         EXPECT_EQ(set1W(chart(), kWorld.c_str()), 2);
         EXPECT_EQ(set2W(chart(), (kWorld + L"2").c_str()), 2);
     });
-    EXPECT_EQ(Script(L"external.Queue1"), kWorld);
-    EXPECT_EQ(Script(L"external.GetAndClearQueue2"), kWorld + L"2");
+    EXPECT_EQ(Script(L"external.Queue1"), FromAnsi(kWorldUtf8));
+    EXPECT_EQ(Script(L"external.GetAndClearQueue2"), FromAnsi(kWorldUtf8 + "2"));
     Run(L"external.Queue1 = " + Literal(kWorld));
     OnProgramThread([&] { EXPECT_EQ(std::string(get1(chart())), kWorldUtf8); });
 
     struct WideReader {
         const char* name;
         std::function<std::wstring()> read;
+        std::wstring expected;
     };
     const WideReader readers[] = {
-        {"GetQueue1W", [&] { return std::wstring(get1W(chart())); }},
-        {"GetQueue2W", [&] { return std::wstring(get2W(chart())); }},
+        {"GetQueue1W", [&] { return std::wstring(get1W(chart())); }, FromAnsi(kWorldUtf8)},
+        {"GetQueue2W", [&] { return std::wstring(get2W(chart())); }, FromAnsi(kWorldUtf8)},
         {"GetQueue2BSTR",
          [&] {
              UniqueBstr b(get2B(chart()));
              return std::wstring(ViewOf(b.get()));
-         }},
+         },
+         kWorld},
     };
     for (const WideReader& reader : readers) {
         SCOPED_TRACE(reader.name);
         Run(L"external.Queue1 = " + Literal(kWorld) + L"; external.Queue2 = " + Literal(kWorld));
         std::wstring text;
         OnProgramThread([&] { text = reader.read(); });
-        EXPECT_EQ(text, kWorld);
+        EXPECT_EQ(text, reader.expected);
     }
     Run(L"external.Queue1 = 'x'; external.Queue2 = 'y'");
     OnProgramThread([&] {
@@ -290,6 +293,8 @@ TEST_F(PanelExchange, ScriptAndProgramAtTheSameTime) {
     auto* get2W = Export<GetQueueWFn>("GetQueue2W");
     auto* set1W = Export<SetQueueWFn>("SetQueue1W");
     constexpr int kTexts = 2000;
+    // What the wide exports make of the text, each way (see above).
+    const std::wstring world = FromAnsi(kWorldUtf8);
     std::atomic<bool> scriptDone{false};
     std::wstring received;
     std::thread program([&] {
@@ -309,10 +314,10 @@ TEST_F(PanelExchange, ScriptAndProgramAtTheSameTime) {
     scriptDone = true;
     program.join();
     ASSERT_EQ(hr, S_OK) << Narrow(host_.LastError());
-    received += Script(L"external.GetAndClearQueue2");
+    received += FromAnsi(Utf8(Script(L"external.GetAndClearQueue2")));
 
     std::wstring expected;
-    for (int i = 0; i < kTexts; ++i) expected += L"m" + std::to_wstring(i) + kWorld + L";";
+    for (int i = 0; i < kTexts; ++i) expected += L"m" + std::to_wstring(i) + world + L";";
     EXPECT_EQ(received, expected);
 
     const std::wstring got = taken.Text();
@@ -321,10 +326,10 @@ TEST_F(PanelExchange, ScriptAndProgramAtTheSameTime) {
     while (start < got.size()) {
         std::size_t end = std::min(got.find(L'\n', start), got.size());
         const std::wstring text = got.substr(start, end - start);
-        ASSERT_GT(text.size(), kWorld.size() + 1) << Narrow(text);
+        ASSERT_GT(text.size(), world.size() + 1) << Narrow(text);
         EXPECT_EQ(text[0], L'p');
-        EXPECT_EQ(text.substr(text.size() - kWorld.size()), kWorld);
-        EXPECT_EQ(text.substr(1, text.size() - 1 - kWorld.size()).find_first_not_of(L"0123456789"),
+        EXPECT_EQ(text.substr(text.size() - world.size()), world);
+        EXPECT_EQ(text.substr(1, text.size() - 1 - world.size()).find_first_not_of(L"0123456789"),
                   std::wstring::npos);
         ++texts;
         start = end + 1;

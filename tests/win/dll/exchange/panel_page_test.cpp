@@ -19,6 +19,7 @@
 #include "dll/core/win/server_module.h"
 #include "dll/script/win/page_object_property.h"
 #include "dll/script/win/wbcustomizer.h"
+#include "shared/win/text.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_hwnd.h"
 
@@ -38,6 +39,12 @@ using shared::win::UniqueHwnd;
 using shared::win::ViewOf;
 
 const std::wstring kWorld = L"\u00e9\u65e5\u672c\u20ac\U0001F600";
+
+// A text as it comes out of the wide queue exports: its UTF-8 bytes read as
+// ANSI (they are the narrow exports behind a UTF-8 conversion).
+std::wstring ThroughWideQueue(const std::wstring& text) {
+    return shared::win::AnsiToWide(shared::win::WideToUtf8(text));
+}
 
 class PanelPage : public ::testing::Test {
   protected:
@@ -156,7 +163,7 @@ TEST_F(PanelPage, PanelClosesWhileProgramsExchangeText) {
             for (int i = 0; !stop; ++i) {
                 const std::wstring text =
                     L"p" + std::to_wstring(k) + L"#" + std::to_wstring(i) + kWorld;
-                sent[k].insert(text);
+                sent[k].insert(ThroughWideQueue(text));  // as the page sees it
                 const int stored = SetQueue1W(chart, text.c_str());
                 if (stored != 1 && stored != 2) ++badResults;
                 received[k] += GetQueue2W(chart);
@@ -166,6 +173,7 @@ TEST_F(PanelPage, PanelClosesWhileProgramsExchangeText) {
         });
     }
 
+    const std::wstring world = ThroughWideQueue(kWorld);
     std::wstring leftover;
     std::vector<std::wstring> pageReceived;
     std::thread panel([&, page = std::move(page_)]() mutable {
@@ -178,7 +186,7 @@ TEST_F(PanelPage, PanelClosesWhileProgramsExchangeText) {
         }
         // The panel closes: the property goes, then the page's own reference.
         auto property = halden::script::TakePageObject(frame_.get());
-        leftover = page->Queues().Take(halden::script::PageQueue::kSecond);
+        leftover = ThroughWideQueue(page->Queues().Take(halden::script::PageQueue::kSecond));
         property.reset();
         page.reset();
     });
@@ -200,9 +208,9 @@ TEST_F(PanelPage, PanelClosesWhileProgramsExchangeText) {
             ASSERT_NE(end, std::wstring::npos) << "a cut text";
             const std::wstring text = chunk.substr(start, end - start);
             ASSERT_EQ(text.substr(0, 1), L"m");
-            ASSERT_GE(text.size(), 1 + kWorld.size());
-            ASSERT_EQ(text.substr(text.size() - kWorld.size()), kWorld);
-            const int n = std::stoi(text.substr(1, text.size() - 1 - kWorld.size()));
+            ASSERT_GE(text.size(), 1 + world.size());
+            ASSERT_EQ(text.substr(text.size() - world.size()), world);
+            const int n = std::stoi(text.substr(1, text.size() - 1 - world.size()));
             ASSERT_TRUE(n >= 0 && n < kPageTexts);
             EXPECT_FALSE(seen[n]) << n;
             EXPECT_GT(n, previous);
