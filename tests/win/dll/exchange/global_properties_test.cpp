@@ -25,6 +25,8 @@ namespace {
 using GPropSetFn = int __stdcall(const wchar_t*, const wchar_t*);
 using GPropGetFn = BSTR __stdcall(const wchar_t*);
 using GetMT4TopLevelWindowFn = int __stdcall();
+using SetQueueFn = int __stdcall(HWND, const char*);
+using GetQueueFn = const char* __stdcall(HWND);
 using shared::win::UniqueBstr;
 using shared::win::UniqueHandle;
 using shared::win::ViewOf;
@@ -140,6 +142,9 @@ TEST_F(WithMainWindow, OtherPropertiesOfTheMainWindowAreNeitherReadNorReplaced) 
 // calls may need that thread.
 TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
     auto* topLevel = halden_.Export<GetMT4TopLevelWindowFn>("GetMT4TopLevelWindow");
+    auto* setQueue = halden_.Export<SetQueueFn>("SetQueue1");
+    auto* getQueue = halden_.Export<GetQueueFn>("GetQueue1");
+    const HWND chart = terminal_.chart(0).chart;
     UniqueHandle busy(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     UniqueHandle release(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -154,11 +159,15 @@ TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
     int stored = -1;
     int main = 0;
     std::wstring text;
+    int queued = -1;
+    std::string dequeued = "unread";
     std::thread program([&] {
         stored = set_(L"WhileBusy", L"value");
         main = topLevel();
         UniqueBstr read(get_(L"WhileBusy"));
         text = ViewOf(read.get());
+        queued = setQueue(chart, "while busy");  // the chart has no panel
+        dequeued = getQueue(chart);
         ::SetEvent(done.get());
     });
     bool returned = ::WaitForSingleObject(done.get(), 2000) == WAIT_OBJECT_0;
@@ -170,6 +179,8 @@ TEST_F(WithMainWindow, CallsReturnWhileTheTerminalsWindowThreadIsBusy) {
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(main, static_cast<int>(reinterpret_cast<INT_PTR>(mainWindow())));
     EXPECT_EQ(text, L"value");
+    EXPECT_EQ(queued, 0);
+    EXPECT_EQ(dequeued, "");
 }
 
 // The library's own names on the main window would be taken for its own
