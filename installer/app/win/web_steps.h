@@ -2,6 +2,8 @@
 // download, each one call of the main flow.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "installer/app/installer_state.h"
@@ -20,6 +22,11 @@ enum class SetupOutcome {
 // it. When it installed a copy, that copy is the state's only chosen copy
 // and chosenBySetup is set.
 SetupOutcome RunSetupStep(InstallerState& state);
+
+// The broker choice on the store's page: the source key the page selected
+// (possibly "skip!"), none when the user closed the dialog or it closed
+// without a selection. Used by the setup step for the location "ask!".
+std::optional<std::string> ChooseBroker(const InstallerState& state);
 
 // The package's follow-up page in the user's default browser.
 void OpenFollowUpPage(const InstallerState& state);
