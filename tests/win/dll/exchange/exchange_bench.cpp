@@ -16,6 +16,7 @@
 
 #include "shared/win/unique_bstr.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/process_memory.h"
 #include "tests/win/dll/exchange/terminal_fixture.h"
 
 namespace {
@@ -93,27 +94,14 @@ void CompareStoreWithBareProperties(const test_support::HaldenLibrary& halden, H
         bare / kRounds * 1e6, store / bare);
 }
 
-// Committed private memory of the process, by walking its address space:
-// the heap and every other allocation, whatever the allocator.
-unsigned long long CommittedPrivateBytes() {
-    unsigned long long total = 0;
-    MEMORY_BASIC_INFORMATION region{};
-    for (const char* address = nullptr;
-         ::VirtualQuery(address, &region, sizeof region) == sizeof region;
-         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
-    }
-    return total;
-}
-
 void LanguageMemory(const test_support::HaldenLibrary& halden, int calls) {
     auto language = halden.Export<GetMetatraderLanguageFn>("GetMetatraderLanguage");
     unsigned long long afterFirst = 0;
     double seconds = SecondsFor(calls, [&](int i) {
         language(0);
-        if (i + 1 == 1000) afterFirst = CommittedPrivateBytes();
+        if (i + 1 == 1000) afterFirst = test_support::CommittedPrivateBytes();
     });
-    unsigned long long afterAll = CommittedPrivateBytes();
+    unsigned long long afterAll = test_support::CommittedPrivateBytes();
     std::printf(
         "GetMetatraderLanguage: committed private memory after 1000 calls %llu KiB, after "
         "%d calls %llu KiB, growth %+lld KiB, ratio %.3f (%.1f us per call)\n",

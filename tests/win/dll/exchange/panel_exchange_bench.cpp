@@ -14,6 +14,7 @@
 #include "shared/win/com_ptr.h"
 #include "shared/win/unique_bstr.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/process_memory.h"
 #include "tests/win/dll/exchange/terminal_fixture.h"
 #include "tests/win/dll/script/page_object.h"
 
@@ -33,17 +34,6 @@ double SecondsFor(int rounds, Body&& body) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < rounds; ++i) body(i);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-unsigned long long CommittedPrivateBytes() {
-    unsigned long long total = 0;
-    MEMORY_BASIC_INFORMATION region{};
-    for (const char* address = nullptr;
-         ::VirtualQuery(address, &region, sizeof region) == sizeof region;
-         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
-    }
-    return total;
 }
 
 void QueueRoundTrip(const test_support::HaldenLibrary& halden, HWND chart, HWND frame) {
@@ -77,9 +67,9 @@ void MemoryOf(const char* name, int calls, Body&& body) {
     unsigned long long afterFirst = 0;
     double seconds = SecondsFor(calls, [&](int i) {
         body();
-        if (i + 1 == 1000) afterFirst = CommittedPrivateBytes();
+        if (i + 1 == 1000) afterFirst = test_support::CommittedPrivateBytes();
     });
-    unsigned long long afterAll = CommittedPrivateBytes();
+    unsigned long long afterAll = test_support::CommittedPrivateBytes();
     std::printf(
         "%s: committed private memory after 1000 calls %llu KiB, after %d calls %llu KiB, "
         "growth %+lld KiB, ratio %.3f (%.2f us per call)\n",
