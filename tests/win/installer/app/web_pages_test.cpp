@@ -24,6 +24,7 @@
 #include "shared/win/system_facts.h"
 #include "shared/win/unique_bstr.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/ui_driver.h"
 #include "tests/win/dll/script/fake_browser.h"
 #include "tests/win/dll/script/script_host.h"
 #include "tests/win/installer/app/installer_process.h"
@@ -278,6 +279,36 @@ TEST_F(WebPagesTest, BrokerPageOpensOnlyWebAddressesAndAlwaysHearsOne) {
     EXPECT_EQ(answers, (std::vector<long>{1, 1, 1, 1, 1}));
     EXPECT_EQ(opened_, (std::vector<std::wstring>{L"https://broker.example.net/open?x=1",
                                                   L"http://b.example/"}));
+}
+
+TEST_F(WebPagesTest, BrokerPageTestShowsItsBoxOverTheDialog) {
+    UseScript("[Info]\r\nPackageId=1\r\n");
+    test_support::DialogScript boxes;
+    boxes.Expect(
+        {.caption = L"Test", .textContains = L"Test", .icon = test_support::IconKind::Information},
+        test_support::Answer::Button(IDOK));
+    // The dialog itself is the test's to drive.
+    boxes.ExpectEvery({.caption = L"Choose a broker"}, test_support::Answer::Leave());
+    test_support::UiDriver driver(::GetCurrentProcessId(), std::move(boxes));
+    HWND shown = nullptr;
+    WhileDialogOpen open(L"Choose a broker", [&](HWND dialog) {
+        shown = dialog;
+        script_tests::ScriptHost page(
+            static_cast<IWBCustomizer*>(installer::app::BrokerPageObject(dialog)));
+        EXPECT_EQ(page.Run(L"external.Test()"), S_OK) << page.LastError();
+        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(installer::app::ChooseBroker(state_), std::nullopt);
+    driver.Stop();
+    EXPECT_TRUE(driver.Unexpected().empty()) << driver.Report();
+    bool sawBox = false;
+    for (const auto& record : driver.Dialogs()) {
+        if (record.caption != L"Test") continue;
+        sawBox = true;
+        EXPECT_EQ(record.text, L"Test");
+        EXPECT_EQ(record.owner, shown);
+    }
+    EXPECT_TRUE(sawBox) << driver.Report();
 }
 
 // The arguments of NewWindow3, last parameter first as the browser sends them.
