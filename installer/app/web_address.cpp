@@ -10,4 +10,17 @@ std::optional<std::wstring> AdvertPageAddress(std::wstring_view advertHost, int 
            std::to_wstring(infoId) + L"&data2=12";
 }
 
+std::string BrokerPageAddress(std::string_view storeHost, int packageId,
+                              std::string_view downloadId, std::string_view computerId) {
+    std::string address = "http://";
+    address += storeHost;
+    address += "/appstore/BrokerSelectionDialog.aspx?pid=";
+    address += std::to_string(packageId);
+    address += "&did=";
+    address += downloadId;
+    address += "&cid=";
+    address += computerId;
+    return address;
+}
+
 }  // namespace installer::app

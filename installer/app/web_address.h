@@ -11,4 +11,9 @@ namespace installer::app {
 // number of 0 or less, which loads no page.
 std::optional<std::wstring> AdvertPageAddress(std::wstring_view advertHost, int infoId);
 
+// The store's broker-choice page. Its query has its own order (package,
+// download, computer); the values go in unescaped.
+std::string BrokerPageAddress(std::string_view storeHost, int packageId,
+                              std::string_view downloadId, std::string_view computerId);
+
 }  // namespace installer::app

@@ -19,3 +19,9 @@
 #define IDD_PROGRESS_DIALOG L"ProgressDialog"
 #define IDC_PROGRESS_TEXT 213
 #define IDC_PROGRESS_CODE 214
+
+// Web dialogs: the terms and conditions, and the store's broker choice. The
+// page area receives the browser.
+#define IDD_TERMS_DIALOG L"LicensingAgreementDialog"
+#define IDD_BROKER_DIALOG L"ChooseBrokerDialog"
+#define IDC_PAGE_AREA 1005

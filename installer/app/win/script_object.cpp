@@ -1,11 +1,11 @@
 #include "installer/app/win/script_object.h"
 
-#include <shellapi.h>
-
 #include <new>
 #include <string>
 
 #include "installer/app/win/app_module.h"
+#include "installer/app/win/shell_open.h"
+#include "shared/doc_host_rules.h"
 #include "shared/win/class_factory.h"
 #include "shared/win/com_answer.h"
 #include "shared/web_address.h"
@@ -15,6 +15,10 @@ namespace installer::app {
 
 // The type library is the one embedded in the installer (TYPELIB resource 1).
 CWBCustomizer::CWBCustomizer() : dispatch_(AppModule(), IID_IWBCustomizer) {}
+
+CWBCustomizer::~CWBCustomizer() {
+    DisconnectEvents();
+}
 
 shared::win::ComPtr<CWBCustomizer> CWBCustomizer::Create() {
     // The first reference is the one handed over.
@@ -30,15 +34,25 @@ HRESULT CWBCustomizer::CreateInstance(IUnknown* outer, REFIID iid, void** out) {
     return object->QueryInterface(iid, out);
 }
 
+bool CWBCustomizer::Implements(REFIID iid) {
+    return iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWBCustomizer ||
+           iid == IID_IObjectSafety || iid == IID_IDocHostUIHandler;
+}
+
 HRESULT CWBCustomizer::QueryInterface(REFIID iid, void** out) {
     if (!out) return E_POINTER;
+    *out = nullptr;
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWBCustomizer) {
         *out = static_cast<IWBCustomizer*>(this);
-        AddRef();
-        return S_OK;
+    } else if (iid == IID_IObjectSafety) {
+        *out = static_cast<IObjectSafety*>(this);
+    } else if (iid == IID_IDocHostUIHandler) {
+        *out = static_cast<IDocHostUIHandler*>(this);
+    } else {
+        return E_NOINTERFACE;
     }
-    *out = nullptr;
-    return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
 }
 
 ULONG CWBCustomizer::AddRef() {
@@ -96,10 +110,144 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
     // Page script hears of no failure to open a page.
     return shared::win::Run(S_OK, [&] {
         const std::wstring address(shared::win::Text(url));
-        if (shared::IsWebPageAddress(address, shared::SchemeCase::kAny)) {
-            ::ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-        }
+        if (shared::IsWebPageAddress(address, shared::SchemeCase::kAny)) OpenWithShell(address);
     });
+}
+
+// --- IObjectSafety
+
+HRESULT CWBCustomizer::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) {
+    if (!supported || !enabled) return E_POINTER;
+    if (!Implements(iid)) {
+        *supported = 0;
+        *enabled = 0;
+        return E_NOINTERFACE;
+    }
+    *supported = shared::kSafeForUntrustedCaller;
+    *enabled = safetyOptions_;
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) {
+    if (!Implements(iid)) return E_NOINTERFACE;
+    auto next =
+        shared::ApplySafetyOptions(safetyOptions_, mask, enabled, shared::kSafeForUntrustedCaller);
+    if (!next) return E_FAIL;
+    safetyOptions_ = *next;
+    return S_OK;
+}
+
+// --- IDocHostUIHandler: the browser keeps its own look and behaviour, with
+// no context menu.
+
+HRESULT CWBCustomizer::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) {
+    return S_FALSE;
+}
+// No host information: the browser's default border and look apply.
+HRESULT CWBCustomizer::GetHostInfo(DOCHOSTUIINFO*) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
+                              IOleInPlaceFrame*, IOleInPlaceUIWindow*) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::HideUI() {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::UpdateUI() {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::EnableModeless(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::OnDocWindowActivate(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::OnFrameWindowActivate(BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::TranslateAccelerator(LPMSG, const GUID*, DWORD) {
+    return S_FALSE;
+}
+HRESULT CWBCustomizer::GetOptionKeyPath(LPOLESTR*, DWORD) {
+    return E_NOTIMPL;
+}
+HRESULT CWBCustomizer::GetDropTarget(IDropTarget*, IDropTarget**) {
+    return E_NOTIMPL;
+}
+
+HRESULT CWBCustomizer::GetExternal(IDispatch** external) {
+    if (!external) return E_POINTER;
+    *external = static_cast<IWBCustomizer*>(this);
+    AddRef();
+    return S_OK;
+}
+
+HRESULT CWBCustomizer::TranslateUrl(DWORD, LPWSTR, LPWSTR*) {
+    return E_NOTIMPL;
+}
+
+HRESULT CWBCustomizer::FilterDataObject(IDataObject*, IDataObject** result) {
+    if (result) *result = nullptr;
+    return E_NOTIMPL;
+}
+
+// --- Browser binding
+
+HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
+    return shared::win::Guarded(E_FAIL, [&] {
+        DisconnectEvents();
+        shared::win::ComPtr<IWebBrowser2> next;
+        if (browser) browser->QueryInterface(IID_IWebBrowser2, next.receiveVoid());
+        browser_ = std::move(next);
+        if (!browser_) return S_OK;
+
+        shared::win::ComPtr<shared::win::CIE4Events> sink(new shared::win::CIE4Events(this));
+        if (FAILED(
+                shared::win::AdviseBrowserEvents(browser_.get(), sink.get(), eventConnection_))) {
+            sink->DetachTarget();
+            return E_FAIL;
+        }
+        events_ = std::move(sink);
+        return S_OK;
+    });
+}
+
+void CWBCustomizer::DisconnectEvents() {
+    // The browser may still hold the sink after Unadvise fails; a sink
+    // without a target does nothing.
+    if (events_) events_->DetachTarget();
+    eventConnection_.Disconnect();
+    events_.reset();
+}
+
+// Installs this object as the UI handler of the document that `browser` has
+// just loaded, which makes it the page's window.external.
+void CWBCustomizer::AttachDocument(IUnknown* browser) {
+    shared::win::ComPtr<IWebBrowser2> reported;
+    if (browser && SUCCEEDED(browser->QueryInterface(IID_IWebBrowser2, reported.receiveVoid())) &&
+        reported.get() != browser_.get()) {
+        browser_ = std::move(reported);
+    }
+    if (!browser_) return;
+    shared::win::ComPtr<IDispatch> document;
+    if (FAILED(browser_->get_Document(document.receive())) || !document) return;
+    shared::win::ComPtr<ICustomDoc> custom;
+    if (FAILED(document.As(custom, __uuidof(ICustomDoc)))) return;
+    custom->SetUIHandler(static_cast<IDocHostUIHandler*>(this));
+}
+
+// The store's page has no windows of its own: every web address it opens
+// in a new window goes to the default browser.
+shared::NewWindowChoice CWBCustomizer::ChooseNewWindowFor(std::wstring_view url) {
+    return shared::ChooseNewWindow(url, shared::NewWindowRules{});
+}
+
+void CWBCustomizer::OpenInSystemBrowser(std::wstring_view url) {
+    OpenWithShell(std::wstring(url));
 }
 
 IClassFactory* ScriptObjectFactory() {

@@ -1,17 +1,25 @@
 // The installer's page object: the `window.external` of the broker page,
-// with the installer's own four-method interface (Tarnwick.idl). It talks
-// back to the dialog that owns it.
+// with the installer's own four-method interface (Tarnwick.idl), the page's
+// document host and (through its CIE4Events sink) the watcher of its
+// navigation. It talks back to the dialog that owns it.
 //
 //   ComPtr<CWBCustomizer> object = CWBCustomizer::Create();
 //   object->SetOwnerDialog(dialog);
+//   object->AttachBrowser(browser);
 #pragma once
 
 #include <windows.h>
 #include <ole2.h>
+#include <exdisp.h>
+#include <mshtmhst.h>
+#include <objsafe.h>
 
 #include <atomic>
+#include <string_view>
 
 #include "shared/win/com_ptr.h"
+#include "shared/win/event_connection.h"
+#include "shared/win/ie4_events.h"
 #include "shared/win/type_info_dispatch.h"
 #include "tarnwick/Tarnwick_h.h"
 
@@ -22,7 +30,10 @@ namespace installer::app {
 inline constexpr UINT kSelectionMessage = WM_USER;
 inline constexpr WPARAM kSelectionCode = 987123;
 
-class CWBCustomizer final : public IWBCustomizer {
+class CWBCustomizer final : public IWBCustomizer,
+                            public IObjectSafety,
+                            public IDocHostUIHandler,
+                            private shared::win::NavigationEventTarget {
   public:
     static shared::win::ComPtr<CWBCustomizer> Create();
     // For the class factory: a new object asked for by interface.
@@ -30,6 +41,10 @@ class CWBCustomizer final : public IWBCustomizer {
 
     void SetOwnerDialog(HWND dialog) { owner_ = dialog; }
     HWND OwnerDialog() const { return owner_; }
+    // Binds the navigation sink to `browser` (none unbinds); E_FAIL when the
+    // sink could not be connected.
+    HRESULT AttachBrowser(IUnknown* browser);
+    IWebBrowser2* Browser() const { return browser_.get(); }  // may be null
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
@@ -51,15 +66,54 @@ class CWBCustomizer final : public IWBCustomizer {
     HRESULT STDMETHODCALLTYPE CancelSelection() override;
     HRESULT STDMETHODCALLTYPE OpenURL(BSTR url, LONG* result) override;
 
+    // IObjectSafety
+    HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(REFIID iid, DWORD* supported,
+                                                        DWORD* enabled) override;
+    HRESULT STDMETHODCALLTYPE SetInterfaceSafetyOptions(REFIID iid, DWORD mask,
+                                                        DWORD enabled) override;
+
+    // IDocHostUIHandler
+    HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override;
+    HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO* info) override;
+    HRESULT STDMETHODCALLTYPE ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
+                                     IOleInPlaceFrame*, IOleInPlaceUIWindow*) override;
+    HRESULT STDMETHODCALLTYPE HideUI() override;
+    HRESULT STDMETHODCALLTYPE UpdateUI() override;
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override;
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override;
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override;
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override;
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, const GUID*, DWORD) override;
+    HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD) override;
+    HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget*, IDropTarget** target) override;
+    HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override;
+    HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override;
+    HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** result) override;
+
   private:
     CWBCustomizer();
-    ~CWBCustomizer() = default;
+    ~CWBCustomizer();
+    static bool Implements(REFIID iid);
+    void DisconnectEvents();
+
+    // NavigationEventTarget
+    void AttachDocument(IUnknown* browser) override;
+    shared::NewWindowChoice ChooseNewWindowFor(std::wstring_view url) override;
+    void OpenInSystemBrowser(std::wstring_view url) override;
 
     // A new object holds the one reference its creator takes over, so it is
     // never at 0 while alive.
     std::atomic<ULONG> references_{1};
     HWND owner_ = nullptr;
     shared::win::TypeInfoDispatch dispatch_;
+    DWORD safetyOptions_ = 0;
+
+    // The browser whose navigation the page last completed (a frame's after
+    // a frame loads), and apart from it the connection the sink was advised
+    // on, so that unbinding reaches the browser really connected.
+    shared::win::ComPtr<IWebBrowser2> browser_;
+    shared::win::EventConnection eventConnection_;
+    shared::win::ComPtr<shared::win::CIE4Events> events_;
 };
 
 // The factory the local server registers for the class; it lives as long as

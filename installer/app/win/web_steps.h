@@ -2,6 +2,8 @@
 // download, each one call of the main flow.
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +30,12 @@ SetupOutcome RunSetupStep(InstallerState& state);
 // without a selection. Used by the setup step for the location "ask!".
 std::optional<std::string> ChooseBroker(const InstallerState& state);
 
-// The package's follow-up page in the user's default browser.
+class CWBCustomizer;
+// The script object of an open broker dialog: the page's window.external.
+// None for any other window.
+CWBCustomizer* BrokerPageObject(HWND dialog);
+
+// The package's follow-up page in the user's default browser (shell_open.h).
 void OpenFollowUpPage(const InstallerState& state);
 
 enum class NotificationWait { Background, UntilDone };

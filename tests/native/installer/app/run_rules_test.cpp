@@ -84,4 +84,12 @@ TEST(WebAddress, AdvertPageCarriesThePackagesNumber) {
     EXPECT_EQ(AdvertPageAddress(L"ads.example.net", -3), std::nullopt);
 }
 
+TEST(WebAddress, BrokerPageNamesPackageDownloadAndComputerInThatOrder) {
+    EXPECT_EQ(
+        BrokerPageAddress("store.example.com", 42, "d-7", "C0FFEE"),
+        "http://store.example.com/appstore/BrokerSelectionDialog.aspx?pid=42&did=d-7&cid=C0FFEE");
+    EXPECT_EQ(BrokerPageAddress("127.0.0.1:8080", -1, "", ""),
+              "http://127.0.0.1:8080/appstore/BrokerSelectionDialog.aspx?pid=-1&did=&cid=");
+}
+
 }  // namespace

@@ -176,6 +176,31 @@ TEST(InstallerRun, PackageTextsReplaceOrSilenceTheResultMessage) {
     }
 }
 
+// Refused terms end the run before anything is installed; accepted ones let
+// it go on to the copy on the command line.
+TEST(InstallerRun, TermsDecideWhetherTheRunGoesOn) {
+    const DialogMatch kTerms{.caption = L"Terms and conditions"};
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        test_support::TempFolder root;
+        CopyFolder chosen(root.path(), L"chosen");
+        PackageFolder package(Script("\r\n[Licensing]\r\nAgreementUrl=terms.html\r\n"));
+        package.Write(L"SampleExpert.ex4", "expert");
+        package.Write(L"terms.html", "<html><body>Terms</body></html>");
+        DialogScript script;
+        script.Expect(kTerms, Answer::ButtonText(accept ? L"I agree" : L"Cancel"));
+        if (accept) script.Expect(kSuccess, Answer::Button(IDOK));
+        const RunOutcome run = RunInstaller(package, chosen.path(), std::move(script));
+
+        EXPECT_EQ(run.exitCode, 0u);
+        EXPECT_TRUE(run.unexpected.empty()) << run.report;
+        ASSERT_NE(Find(run, kTerms), nullptr) << run.report;
+        EXPECT_EQ(Find(run, kTerms)->owner, nullptr);
+        EXPECT_EQ(chosen.Has(L"MQL4\\Experts\\SampleExpert.ex4"), accept);
+        EXPECT_EQ(Find(run, kSuccess) != nullptr, accept) << run.report;
+    }
+}
+
 TEST(InstallerRun, DotNetCheckAsksOnlyWhenTheRequiredVersionIsMissing) {
     const wchar_t* const ndp = L"SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\";
     const struct {
