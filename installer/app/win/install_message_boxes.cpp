@@ -1,6 +1,8 @@
 #include "installer/app/win/install_message_boxes.h"
 
 #include "installer/app/win/progress_window.h"
+#include "installer/script/install_script.h"
+#include "shared/win/text.h"
 
 namespace installer::app {
 namespace {
@@ -8,6 +10,13 @@ namespace {
 constexpr UINT kErrorStyle = MB_OK | MB_ICONERROR | MB_SYSTEMMODAL;
 
 }  // namespace
+
+void ShowScriptNotReadable(const std::string& scriptPath) {
+    const std::wstring text = std::wstring(script::kScriptNotReadableText) + L"\r\n\r\n" +
+                              shared::win::NarrowToWide(scriptPath, shared::win::CodePage::kSystem);
+    ::MessageBoxW(nullptr, text.c_str(), std::wstring(script::kScriptNotReadableCaption).c_str(),
+                  kErrorStyle);
+}
 
 void InstallMessageBoxes::MissingPackageFile(const std::wstring& sourcePath) {
     ::MessageBoxW(nullptr, sourcePath.c_str(), std::wstring(kMissingFileCaption).c_str(),

@@ -100,6 +100,8 @@ bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
     return AddChosenCopy(state, folder);
 }
 
+constexpr int kScriptNotReadableExitCode = 1;
+
 enum class RunEnd {
     Early,     // a check, the terms or the setup step ended the run
     Complete,  // on to the COM server's start-up
@@ -139,6 +141,11 @@ int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLi
     OleSession ole;
     DisableFileSystemRedirection();
     InstallerState state = CreateInstallerState();
+    // Without its script a run would install nothing and call it a success.
+    if (!state.script.IsReadable()) {
+        ShowScriptNotReadable(state.script.Path());
+        return kScriptNotReadableExitCode;
+    }
 
     const RunEnd end = state.script.Read(script::keys::MT4Only)
                            ? RunSetupOnly(state)

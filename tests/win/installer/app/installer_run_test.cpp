@@ -143,6 +143,45 @@ TEST(InstallerRun, FailedCopyShowsTheErrorOnceAndStillGetsTheEndOfRunMarker) {
     EXPECT_FALSE(terminal.WaitForInternalMessage(kRefreshCode, 500ms).has_value());
 }
 
+TEST(InstallerRun, AScriptThatCannotBeReadStopsTheRunWithAnError) {
+    const struct {
+        const char* name;
+        bool folderInItsPlace;  // else no install.ini at all
+    } cases[] = {{"missing", false}, {"a folder of that name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempFolder root;
+        CopyFolder chosen(root.path(), L"chosen");
+        PackageFolder package(Script());
+        package.Write(L"SampleExpert.ex4", "expert");
+        const std::wstring scriptPath = package.path() + L"install.ini";
+        ASSERT_TRUE(::DeleteFileW(scriptPath.c_str()));
+        if (c.folderInItsPlace) ASSERT_TRUE(::CreateDirectoryW(scriptPath.c_str(), nullptr));
+
+        const DialogMatch error{.caption = L"Install failed",
+                                .textContains = L"The installation script was not found"};
+        DialogScript script;
+        script.Expect(error, Answer::Leave());
+        InstallerRun run(package, chosen.path());
+        UiDriver driver(run.processId(), std::move(script));
+        const auto shown = driver.WaitForDialog(error, 20s);
+        ASSERT_TRUE(shown.has_value()) << driver.Report();
+        EXPECT_NE(shown->text.find(scriptPath), std::wstring::npos) << shown->text;
+        EXPECT_EQ(shown->icon, IconKind::Error);
+        EXPECT_EQ(shown->owner, nullptr);
+        // System-modal: the box stays in front of every window.
+        EXPECT_TRUE(::GetWindowLongW(shown->window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        test_support::PressButton(shown->window, IDOK);
+        const auto code = run.WaitForExit();
+        driver.Stop();
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0u);
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Report();
+        EXPECT_FALSE(chosen.Has(L"MQL4"));
+        EXPECT_FALSE(chosen.TerminalSetting(L"LastScanHash").has_value());
+    }
+}
+
 TEST(InstallerRun, PackageTextsReplaceOrSilenceTheResultMessage) {
     const struct {
         std::string texts;
