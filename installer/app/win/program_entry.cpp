@@ -94,7 +94,8 @@ void ReportFailure(const InstallerState& state) {
 // MetaTrader 4 copy, whatever the package is for.
 bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
     if (commandTail.empty()) return false;
-    const std::string folder = shared::win::WideToAnsi(commandTail);
+    const std::string folder =
+        shared::win::WideToNarrow(commandTail, shared::win::CodePage::kSystem);
     if (!installer::discovery::IsValidMt4Copy(state.script, folder)) return false;
     ClearChosenCopies(state);
     return AddChosenCopy(state, folder);

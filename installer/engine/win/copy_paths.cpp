@@ -20,7 +20,7 @@ std::optional<std::wstring> RoamingAppData() {
 }  // namespace
 
 std::wstring NarrowToWide(std::string_view narrow) {
-    return shared::win::AnsiToWide(narrow);
+    return shared::win::NarrowToWide(narrow, shared::win::CodePage::kSystem);
 }
 
 CopyPaths ResolveCopyPaths(const script::InstallScript& script, const std::string& copyFolder) {
