@@ -136,6 +136,12 @@ RunEnd RunInstallation(InstallerState& state, std::wstring_view commandTail) {
     return RunEnd::Complete;
 }
 
+RunEnd RunWithProgressJoined(InstallerState& state, std::wstring_view commandTail) {
+    const ProgressThreadEnd progressEnds;
+    return state.script.Read(script::keys::MT4Only) ? RunSetupOnly(state)
+                                                    : RunInstallation(state, commandTail);
+}
+
 }  // namespace
 
 int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLine) {
@@ -148,10 +154,7 @@ int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLi
         return kScriptNotReadableExitCode;
     }
 
-    const RunEnd end = state.script.Read(script::keys::MT4Only)
-                           ? RunSetupOnly(state)
-                           : RunInstallation(state, commandTail);
-    FinishProgress();
+    const RunEnd end = RunWithProgressJoined(state, commandTail);
     if (end == RunEnd::Early) return 0;
 
     // The server's loop ends at once on this quit message: the run itself is

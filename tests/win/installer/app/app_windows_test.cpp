@@ -6,6 +6,7 @@
 #include <oleauto.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -109,6 +110,21 @@ TEST_F(ProgressWindowTest, CloseBeforeTheWindowExistsStillEndsIt) {
         installer::app::FinishProgress();
         EXPECT_EQ(ProgressWindow(), nullptr);
     }
+}
+
+TEST_F(ProgressWindowTest, AnExceptionDuringTheRunStillEndsTheThread) {
+    HWND window = nullptr;
+    try {
+        const installer::app::ProgressThreadEnd progressEnds;
+        installer::app::StartProgress(state_);
+        window = WaitForWindow();
+        throw std::runtime_error("the installation failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    // Joined on the way out: the window is gone without waiting for it.
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(ProgressWindow(), nullptr);
 }
 
 TEST_F(ProgressWindowTest, StartingAgainReplacesTheOpenWindow) {
