@@ -229,7 +229,7 @@ TEST(InstallerRun, DotNetCheckAsksOnlyWhenTheRequiredVersionIsMissing) {
         {200, nullptr, IDNO, L"2.00", false},
         {300, nullptr, IDYES, L"3.00", true},
     };
-    for (const auto& c : cases) {
+    for (auto c : cases) {
         SCOPED_TRACE(c.versionCheck);
         if (c.answer) {
             const auto folder =
@@ -237,7 +237,9 @@ TEST(InstallerRun, DotNetCheckAsksOnlyWhenTheRequiredVersionIsMissing) {
             shared::win::UniqueHkey existing;
             if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, folder.c_str(), 0, KEY_READ,
                                 existing.receive()) == ERROR_SUCCESS) {
-                GTEST_SKIP() << "the prefix has this .NET version";
+                // The prefix has this version: the check must pass unasked.
+                c.answer.reset();
+                c.installs = true;
             }
         }
         std::optional<test_support::RegistryValueOverride> present;
