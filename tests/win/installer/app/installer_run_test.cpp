@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shared/path_hash.h"
+#include "shared/win/file_system_redirection.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_handle.h"
 #include "shared/win/unique_hkey.h"
@@ -180,6 +181,38 @@ TEST(InstallerRun, AScriptThatCannotBeReadStopsTheRunWithAnError) {
         EXPECT_FALSE(chosen.Has(L"MQL4"));
         EXPECT_FALSE(chosen.TerminalSetting(L"LastScanHash").has_value());
     }
+}
+
+// Redirection is off for the file work alone, and that is where "system64"
+// is resolved: the file reaches the native system folder, not the 32-bit one.
+TEST(InstallerRun, ASystem64FileLandsInTheNativeSystemFolder) {
+    const std::wstring name = L"native-probe-" + std::to_wstring(::GetCurrentProcessId()) + L".dll";
+    wchar_t system[MAX_PATH] = {};
+    wchar_t wow64[MAX_PATH] = {};
+    ::GetSystemDirectoryW(system, MAX_PATH);
+    const bool redirected = ::GetSystemWow64DirectoryW(wow64, MAX_PATH) != 0;
+    const std::wstring native = std::wstring(system) + L"\\" + name;
+    const std::wstring wow64Path = std::wstring(wow64) + L"\\" + name;
+    test_support::TempFolder root;
+    CopyFolder chosen(root.path(), L"chosen");
+    PackageFolder package(Script() + Narrow(name) + "=system64\r\n");
+    package.Write(L"SampleExpert.ex4", "expert");
+    package.Write(name, "native library");
+
+    DialogScript script;
+    script.Expect(kSuccess, Answer::Button(IDOK));
+    const RunOutcome run = RunInstaller(package, chosen.path(), std::move(script));
+
+    const shared::win::FileSystemRedirectionOff seeFoldersAsTheyAre;
+    const bool inNative = ::GetFileAttributesW(native.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool inWow64 =
+        redirected && ::GetFileAttributesW(wow64Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    ::DeleteFileW(native.c_str());
+    if (redirected) ::DeleteFileW(wow64Path.c_str());
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_TRUE(run.unexpected.empty()) << run.report;
+    EXPECT_TRUE(inNative);
+    EXPECT_FALSE(inWow64);
 }
 
 TEST(InstallerRun, PackageTextsReplaceOrSilenceTheResultMessage) {
