@@ -19,13 +19,21 @@ bool IsServerFolderName(std::wstring_view name);
 
 // The first symbol's name is bytes 4 to 15 of the list, zero-padded; the
 // suffix is what follows its first six characters. Nothing when fewer than
-// 128 bytes are given or the name is shorter than six characters.
+// 128 bytes are given, the name is shorter than six characters or holds a
+// control character (it would end or break the chart line it goes into).
 std::optional<std::string> SymbolSuffixFromList(std::string_view firstBytes);
 
 // The profile named by "lastprofile.ini": its text up to the first line
 // break (or zero byte); "default" when the file could not be read or names
 // nothing.
 std::string LastProfileName(std::optional<std::string_view> lastProfileFile);
+
+// Whether a profile name is one folder directly inside "profiles\": the
+// file is the terminal's, but the installer runs elevated and rewrites the
+// charts it names, so a name that could lead elsewhere ("..", a separator,
+// a drive colon, control characters, an empty name, or a trailing dot or
+// blank that Windows would drop) names no profile at all.
+bool IsSingleProfileFolderName(std::string_view name);
 
 // The chart file with the first "ymbol=" value cut after six characters and
 // the suffix put before the carriage return that ends it. Nothing when the

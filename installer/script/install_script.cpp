@@ -6,6 +6,7 @@
 
 #include "installer/script/script_rules.h"
 #include "shared/win/text.h"
+#include "shared/win/unique_handle.h"
 
 namespace installer::script {
 namespace {
@@ -33,6 +34,17 @@ std::wstring NameAsWide(std::string_view name) {
 }
 
 }  // namespace
+
+bool ScriptIsReadable(const std::string& scriptPath) {
+    if (scriptPath.empty()) return false;
+    // A folder of that name fails here too: it opens only with backup
+    // semantics.
+    const shared::win::UniqueHandle file(
+        ::CreateFileW(PathAsWide(scriptPath).c_str(), GENERIC_READ,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid();
+}
 
 std::string ScriptPathOfThisProgram() {
     std::string path(MAX_PATH, '\0');

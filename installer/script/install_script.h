@@ -37,6 +37,17 @@ namespace installer::script {
 // install.ini in the folder of the running executable.
 std::string ScriptPathOfThisProgram();
 
+// Whether the script file exists and can be opened for reading. The readers
+// take a missing file for one without sections, so a run checks this first:
+// an installation from no script would install nothing and report success.
+bool ScriptIsReadable(const std::string& scriptPath);
+
+// What the installer and install-into say before the path of a script that
+// is not readable. English: without a script there are no texts to choose.
+inline constexpr std::wstring_view kScriptNotReadableText =
+    L"The installation script was not found or could not be read:";
+inline constexpr std::wstring_view kScriptNotReadableCaption = L"Install failed";
+
 // Value of a key, blanks around it and enclosing quotes removed, cut to
 // `limit` characters; `defaultValue` when the section or key is missing,
 // the empty string when the key has nothing after its equals sign.
@@ -98,6 +109,7 @@ class InstallScript {
     }
 
     const std::string& Path() const { return path_; }
+    bool IsReadable() const { return ScriptIsReadable(path_); }
     const std::string& LanguageName() const { return languageName_; }
 
     std::string Read(const TextKey& key) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "installer/engine/chart_fixup_rules.h"
@@ -15,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view chart(reinterpret_cast<const char*>(data) + 1 + suffixLength,
                            size - 1 - suffixLength);
     auto rewritten = installer::engine::ChartWithSymbolSuffix(chart, suffix);
-    installer::engine::LastProfileName(chart);
+    // A profile name let through stays one folder below "profiles\".
+    const std::string profile = installer::engine::LastProfileName(chart);
+    if (installer::engine::IsSingleProfileFolderName(profile) &&
+        (profile.find("..") != std::string::npos ||
+         profile.find_first_of(std::string_view("\\/:\r\n\0", 6)) != std::string::npos)) {
+        std::abort();
+    }
     if (!rewritten) return 0;
     std::size_t head = chart.find("ymbol=") + 6 + 6;
     std::size_t tail = chart.find('\r', head - 6);

@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!suffix) return 0;
     if (size < 128 || suffix->size() > 6) std::abort();
     if (bytes.substr(10, suffix->size()) != *suffix) std::abort();
-    if (suffix->find('\0') != std::string::npos) std::abort();
+    // The suffix goes into a chart line: no control character may come along.
+    for (char c : *suffix) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') std::abort();
+    }
     return 0;
 }

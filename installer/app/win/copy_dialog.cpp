@@ -67,7 +67,7 @@ std::vector<std::string> ListEntries(HWND list) {
         const LRESULT copied =
             ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
         text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
-        entries.push_back(shared::win::WideToAnsi(text));
+        entries.push_back(shared::win::WideToNarrow(text, shared::win::CodePage::kSystem));
     }
     return entries;
 }
@@ -82,7 +82,7 @@ std::vector<bool> ListSelection(HWND list) {
 }
 
 LRESULT AddEntry(HWND dialog, const std::string& text) {
-    const std::wstring shown = shared::win::AnsiToWide(text);
+    const std::wstring shown = shared::win::NarrowToWide(text, shared::win::CodePage::kSystem);
     const LRESULT index = ::SendDlgItemMessageW(dialog, IDC_COPY_LIST, LB_ADDSTRING, 0,
                                                 reinterpret_cast<LPARAM>(shown.c_str()));
     ::EnableWindow(::GetDlgItem(dialog, IDC_INSTALL), TRUE);

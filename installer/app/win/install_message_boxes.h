@@ -19,6 +19,10 @@ inline constexpr std::wstring_view kDllImportNoticeText =
     L"This installation will turn on the \"Allow DLL imports\" setting in MetaTrader";
 inline constexpr std::wstring_view kDllImportNoticeCaption = L"Allow DLL imports";
 
+// The run cannot start: its script (this path, system code page) cannot be
+// read. System-modal, no owner: nothing else is shown yet.
+void ShowScriptNotReadable(const std::string& scriptPath);
+
 class InstallMessageBoxes final : public engine::InstallObserver {
   public:
     // questionOwner owns the DLL-import question (the copy-selection dialog).

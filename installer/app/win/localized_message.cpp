@@ -19,8 +19,9 @@ int ShowLocalizedMessage(HWND owner, const InstallerState& state, LocalizedText 
 }
 
 std::wstring PackageCaption(const InstallerState& state) {
-    // Script values are kept as read; packages write them in UTF-8.
-    return shared::win::Utf8ToWide(state.script.Read(script::keys::Caption));
+    // Narrow text in the system code page, like every other [Info] value.
+    return shared::win::NarrowToWide(state.script.Read(script::keys::Caption),
+                                     shared::win::CodePage::kSystem);
 }
 
 }  // namespace installer::app

@@ -20,6 +20,7 @@
 #include "installer/engine/win/settings_edits.h"
 #include "installer/script/install_script.h"
 #include "installer/texts/installer_language.h"
+#include "shared/win/file_system_redirection.h"
 #include "shared/win/text.h"
 
 namespace installer::app {
@@ -39,19 +40,6 @@ class OleSession {
     bool initialised_;
 };
 
-// The engine writes into the native system folder when a package names it,
-// which a 32-bit process on 64-bit Windows reaches only with redirection
-// off. It stays off for the run. Looked up at run time: 32-bit Windows has
-// no such call.
-void DisableFileSystemRedirection() {
-    using Disable = BOOL(WINAPI*)(PVOID*);
-    const HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-    const auto disable = reinterpret_cast<Disable>(reinterpret_cast<void*>(
-        kernel ? ::GetProcAddress(kernel, "Wow64DisableWow64FsRedirection") : nullptr));
-    PVOID previous = nullptr;
-    if (disable) disable(&previous);
-}
-
 InstallerState CreateInstallerState() {
     InstallerState state;
     const script::InstallScript script = script::InstallScript::OfThisProgram();
@@ -65,6 +53,11 @@ bool InstallWithProgress(InstallerState& state) {
     StartProgress(state);
     InstallMessageBoxes messages;
     const bool success = InstallEachCopy(state.chosenCopies, [&](const std::string& copy) {
+        // "system64" is the native system folder, which a 32-bit process on
+        // 64-bit Windows reaches only with redirection off. Off for the file
+        // work alone: the dialogs, the shell and later library loads need it
+        // on (the message boxes turn it back on for themselves).
+        const shared::win::FileSystemRedirectionOff nativeSystemFolder;
         return engine::InstallIntoCopy(state.script, copy, state.chosenBySetup, messages);
     });
     CloseProgress();
@@ -94,11 +87,14 @@ void ReportFailure(const InstallerState& state) {
 // MetaTrader 4 copy, whatever the package is for.
 bool TakeCommandLineCopy(InstallerState& state, std::wstring_view commandTail) {
     if (commandTail.empty()) return false;
-    const std::string folder = shared::win::WideToAnsi(commandTail);
+    const std::string folder =
+        shared::win::WideToNarrow(commandTail, shared::win::CodePage::kSystem);
     if (!installer::discovery::IsValidMt4Copy(state.script, folder)) return false;
     ClearChosenCopies(state);
     return AddChosenCopy(state, folder);
 }
+
+constexpr int kScriptNotReadableExitCode = 1;
 
 enum class RunEnd {
     Early,     // a check, the terms or the setup step ended the run
@@ -133,17 +129,24 @@ RunEnd RunInstallation(InstallerState& state, std::wstring_view commandTail) {
     return RunEnd::Complete;
 }
 
+RunEnd RunWithProgressJoined(InstallerState& state, std::wstring_view commandTail) {
+    const ProgressThreadEnd progressEnds;
+    return state.script.Read(script::keys::MT4Only) ? RunSetupOnly(state)
+                                                    : RunInstallation(state, commandTail);
+}
+
 }  // namespace
 
 int RunInstaller(std::wstring_view commandTail, std::wstring_view wholeCommandLine) {
     OleSession ole;
-    DisableFileSystemRedirection();
     InstallerState state = CreateInstallerState();
+    // Without its script a run would install nothing and call it a success.
+    if (!state.script.IsReadable()) {
+        ShowScriptNotReadable(state.script.Path());
+        return kScriptNotReadableExitCode;
+    }
 
-    const RunEnd end = state.script.Read(script::keys::MT4Only)
-                           ? RunSetupOnly(state)
-                           : RunInstallation(state, commandTail);
-    FinishProgress();
+    const RunEnd end = RunWithProgressJoined(state, commandTail);
     if (end == RunEnd::Early) return 0;
 
     // The server's loop ends at once on this quit message: the run itself is

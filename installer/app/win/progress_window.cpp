@@ -31,9 +31,33 @@ struct ProgressStart {
     bool showCode = false;
 };
 
+// A thread object destroyed while still joinable ends the program, so the
+// progress thread is joined whichever way the run ends: by FinishProgress,
+// else when the program's statics go.
+class JoinedThread {
+  public:
+    JoinedThread() = default;
+    ~JoinedThread() {
+        done.store(true);
+        if (HWND window = progressWindow.load()) ::PostMessageW(window, WM_CLOSE, 0, 0);
+        Join();
+    }
+    JoinedThread(const JoinedThread&) = delete;
+    JoinedThread& operator=(const JoinedThread&) = delete;
+
+    bool joinable() const { return thread_.joinable(); }
+    void Start(std::unique_ptr<ProgressStart> start);
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 // The main thread starts and ends progress threads; only it touches this.
 std::mutex threadMutex;
-std::thread progressThread;
+JoinedThread progressThread;
 
 void ShowActivityCode(HWND window) {
     SYSTEMTIME local;
@@ -98,8 +122,12 @@ void RunProgressWindow(std::unique_ptr<ProgressStart> start) {
     shared::GuardThreadEntry([&] { ShowProgressWindow(*start); });
 }
 
+void JoinedThread::Start(std::unique_ptr<ProgressStart> start) {
+    thread_ = std::thread(RunProgressWindow, std::move(start));
+}
+
 void JoinProgressThread() {
-    if (progressThread.joinable()) progressThread.join();
+    progressThread.Join();
 }
 
 }  // namespace
@@ -116,7 +144,7 @@ void StartProgress(const InstallerState& state) {
     start->showCode = state.progressCodeSwitch;
     done.store(false);
     try {
-        progressThread = std::thread(RunProgressWindow, std::move(start));
+        progressThread.Start(std::move(start));
     } catch (...) {
         // Without a progress window the run goes on all the same.
     }
@@ -135,6 +163,14 @@ void FinishProgress() {
     std::lock_guard lock(threadMutex);
     CloseProgress();
     JoinProgressThread();
+}
+
+ProgressThreadEnd::~ProgressThreadEnd() {
+    try {
+        FinishProgress();
+    } catch (...) {
+        // A join that fails leaves nothing to wait for.
+    }
 }
 
 }  // namespace installer::app

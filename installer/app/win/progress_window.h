@@ -23,6 +23,16 @@ void CloseProgress();
 // tests).
 void FinishProgress();
 
+// Calls FinishProgress when the scope ends, also when it ends by an
+// exception, so that no run leaves the progress thread behind.
+class ProgressThreadEnd {
+  public:
+    ProgressThreadEnd() = default;
+    ~ProgressThreadEnd();
+    ProgressThreadEnd(const ProgressThreadEnd&) = delete;
+    ProgressThreadEnd& operator=(const ProgressThreadEnd&) = delete;
+};
+
 // The window while it exists, else null. The progress thread sets it once
 // its window exists and clears it when the window closes; other threads only
 // read it.

@@ -30,7 +30,8 @@ bool AnyMatch(const std::string& pattern) {
 // The copy's data folder by the terminal's own rule; none for a folder that
 // is no absolute path or without the user's application-data folder.
 std::optional<std::wstring> DataFolderOfCopy(const std::string& bareFolder) {
-    const std::wstring folder = shared::win::AnsiToWide(bareFolder);
+    const std::wstring folder =
+        shared::win::NarrowToWide(bareFolder, shared::win::CodePage::kSystem);
     if (folder.find(L'\\') == std::wstring::npos) return std::nullopt;
     wchar_t appData[MAX_PATH] = {};
     if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
@@ -83,7 +84,8 @@ bool IsValidMt5Copy(const CopyTest& test, const std::string& folder) {
     auto dataFolder = DataFolderOfCopy(bare);
     if (!dataFolder) return false;
     installer::engine::CreateDataFolderSkeleton(*dataFolder);
-    std::wstring pattern = *dataFolder + L"bases\\" + shared::win::AnsiToWide(prefix) + L"*";
+    std::wstring pattern = *dataFolder + L"bases\\" +
+                           shared::win::NarrowToWide(prefix, shared::win::CodePage::kSystem) + L"*";
     WIN32_FIND_DATAW entry;
     shared::win::UniqueFindHandle find(::FindFirstFileW(pattern.c_str(), &entry));
     return find.valid();

@@ -6,7 +6,7 @@
 //     install-into.exe <copy folder> [/just-installed]
 //
 // Exit code 0 when the installation succeeded, 1 when it failed, 2 for a
-// wrong command line.
+// wrong command line, 3 when install.ini is missing or cannot be read.
 #include <windows.h>
 
 #include <cstdio>
@@ -176,6 +176,13 @@ int main(int argc, char** argv) {
     const std::string copyFolder = argv[1];
     const bool justInstalled = argc == 3;
     const auto found = installer::script::InstallScript::OfThisProgram();
+    if (!found.IsReadable()) {
+        Print(std::wstring(installer::script::kScriptNotReadableText) + L" " +
+              installer::engine::NarrowToWide(found.Path()) + L"\n");
+        std::printf("result: failure\n");
+        std::fflush(stdout);
+        return 3;
+    }
     const auto script = found.InLanguage(installer::texts::ChooseLanguage(found));
 
     auto paths = installer::engine::ResolveCopyPaths(script, copyFolder);

@@ -78,7 +78,9 @@ void ReplaceContents(const std::wstring& path, const std::string& bytes) {
 void RewriteChartFiles(const std::wstring& copyPrefix, const std::string& suffix) {
     std::wstring profiles = copyPrefix + L"profiles\\";
     auto lastProfile = ReadWholeFile(profiles + L"lastprofile.ini", kShareReadWrite);
-    std::wstring folder = profiles + NarrowToWide(LastProfileName(lastProfile)) + L"\\";
+    const std::string profile = LastProfileName(lastProfile);
+    if (!IsSingleProfileFolderName(profile)) return;
+    std::wstring folder = profiles + NarrowToWide(profile) + L"\\";
     WIN32_FIND_DATAW entry;
     UniqueFindHandle find(::FindFirstFileW((folder + L"*.chr").c_str(), &entry));
     if (!find) return;

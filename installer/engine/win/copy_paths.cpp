@@ -4,12 +4,15 @@
 #include <shlobj.h>
 
 #include "installer/engine/copy_layout.h"
+#include "shared/win/file_system_redirection.h"
 #include "shared/win/text.h"
 
 namespace installer::engine {
 namespace {
 
 std::optional<std::wstring> RoamingAppData() {
+    // A shell call, which may load code: never with redirection off.
+    const shared::win::FileSystemRedirectionRestored shell;
     wchar_t folder[MAX_PATH] = {};
     if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
         return std::nullopt;
@@ -20,7 +23,7 @@ std::optional<std::wstring> RoamingAppData() {
 }  // namespace
 
 std::wstring NarrowToWide(std::string_view narrow) {
-    return shared::win::AnsiToWide(narrow);
+    return shared::win::NarrowToWide(narrow, shared::win::CodePage::kSystem);
 }
 
 CopyPaths ResolveCopyPaths(const script::InstallScript& script, const std::string& copyFolder) {

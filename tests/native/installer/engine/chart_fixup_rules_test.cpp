@@ -28,6 +28,12 @@ TEST(SymbolSuffix, IsTheFirstNameAfterSixCharacters) {
         {SymbolList("GBPUSD_micro"), "_micro"},  // all twelve bytes, no zero
         {SymbolList("EURUSDm", 127), std::nullopt},
         {SymbolList("EURUSDm", 4000), "m"},
+        // A control character would end the chart line or hide in it.
+        {SymbolList("EURUSD\r\nx"), std::nullopt},
+        {SymbolList("EURUSD\x1b[m"), std::nullopt},
+        {SymbolList("EUR\tUSDm"), std::nullopt},
+        {SymbolList("EURUSD\x7f"), std::nullopt},
+        {SymbolList("EURUSD\xe9"), "\xe9"},  // system code page text stays
     };
     for (const auto& c : cases) EXPECT_EQ(SymbolSuffixFromList(c.list), c.suffix);
 }
@@ -54,6 +60,22 @@ TEST(ChartRewrite, LastProfileNameEndsAtTheLineBreak) {
         {std::string_view("Euro\0junk", 9), "Euro"},
     };
     for (const auto& c : cases) EXPECT_EQ(LastProfileName(c.file), c.name);
+}
+
+TEST(ChartRewrite, ProfileNameMustBeOneFolderInsideProfiles) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"default", true},     {"Trading 2", true},
+        {"Caf\xe9", true},     {".hidden", true},
+        {"", false},           {".", false},
+        {"..", false},         {"..\\..\\Windows", false},
+        {"a..b", false},       {"sub\\folder", false},
+        {"sub/folder", false}, {"C:", false},
+        {"C:\\Charts", false}, {"\\\\server\\share", false},
+        {"tab\there", false},  {"bell\x07", false},
+        {"trailing.", false},  // Windows drops the dot and opens "trailing"
+        {"trailing ", false},
+    };
+    for (auto [name, single] : cases) EXPECT_EQ(IsSingleProfileFolderName(name), single) << name;
 }
 
 TEST(ChartRewrite, OnlyTheFirstSymbolValueChanges) {

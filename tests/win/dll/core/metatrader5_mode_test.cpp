@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "dll/core/terminal_mode.h"
 #include "dll/core/win/terminal_windows.h"
 #include "dll/core/win/window_subclass.h"
 #include "dll/core/win/window_text.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/registry_override.h"
 #include "tests/win/dll/core/message_recorder.h"
 #include "tests/win/dll/core/subclass_fixture.h"
 #include "tests/win/dll/core/terminal_window_tree.h"
@@ -69,12 +72,25 @@ TEST_F(MetaTrader5Mode, TitlesAreWideFromUtf8) {
     EXPECT_EQ(Title(), L"EURUSD \u20AC");
 }
 
+// Seen from outside the library: the interface language comes from the
+// MetaTrader 4 registry key only while the mode is off.
 TEST(MetaTrader5ModeExport, SwitchesOnAndStaysOn) {
+    test_support::RegistryValueOverride metaTrader4Language{
+        HKEY_CURRENT_USER, L"SOFTWARE\\MetaQuotes Software\\MetaTrader 4\\Settings", L"Language"};
+    metaTrader4Language.SetString(L"German");
     test_support::HaldenLibrary halden;
     auto* setMetaTrader5 = halden.Export<void __stdcall()>("SetMetaTrader5");
+    auto* language = halden.Export<const char* __stdcall(int)>("GetMetatraderLanguage");
+    ASSERT_STREQ(language(0), "German");
+
     setMetaTrader5();
-    setMetaTrader5();  // a second call changes nothing and does not fail
-    SUCCEED();
+    const std::string switchedOn = language(0);
+    EXPECT_NE(switchedOn, "German");
+    setMetaTrader5();  // a second call changes nothing
+    EXPECT_EQ(language(0), switchedOn);
+    // Nothing switches it off: the terminal's own key still answers nothing.
+    metaTrader4Language.SetString(L"French");
+    EXPECT_EQ(language(0), switchedOn);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <string>
 
+#include "dll/core/export_results.h"
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
 #include "tests/support/registry_override.h"
@@ -88,12 +90,18 @@ TEST_F(TerminalLanguage, NonEmptyGlobalOverrideWinsAsUtf8) {
     EXPECT_EQ(Language(0), "German");
 }
 
+// Every result reads right when it comes back, and the thread's most recent
+// results stay intact however long the program has been calling.
 TEST_F(TerminalLanguage, ResultsStayValidWhileAProgramCallsEveryTick) {
-    const char* first = language_(0);
-    for (int i = 0; i < 2000; ++i) language_(0);
-    const char* recent = language_(0);
-    EXPECT_STREQ(recent, "German");
-    EXPECT_NE(first, nullptr);
+    std::deque<const char*> recent;
+    for (int i = 0; i < 2000; ++i) {
+        const char* text = language_(0);
+        ASSERT_NE(text, nullptr) << i;
+        ASSERT_STREQ(text, "German") << i;
+        recent.push_back(text);
+        if (recent.size() > halden::kKeptResultsPerThread) recent.pop_front();
+    }
+    for (const char* text : recent) EXPECT_STREQ(text, "German");
 }
 
 }  // namespace

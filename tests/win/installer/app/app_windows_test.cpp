@@ -6,6 +6,7 @@
 #include <oleauto.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -79,6 +80,17 @@ TEST_F(ProgressWindowTest, ShowsTitleTextAndAChangingCodeThenClosesSoonAfterClos
     EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
 }
 
+TEST_F(ProgressWindowTest, ANonAsciiCaptionIsSystemCodePageText) {
+    // The bytes are Windows-1252, the prefix's system code page; as UTF-8
+    // they would be broken sequences.
+    ASSERT_EQ(::GetACP(), 1252u);
+    folder_.WriteFile(L"install.ini", "[Info]\r\nCaption=Caf\xe9 M\xfcller \x80 Tools\r\n");
+    installer::app::StartProgress(state_);
+    HWND window = WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Text(window), L"Caf\u00e9 M\u00fcller \u20ac Tools");
+}
+
 TEST_F(ProgressWindowTest, WithoutTheSwitchTheCodeStaysEmpty) {
     state_.progressText = L"Installing software...";
     installer::app::StartProgress(state_);
@@ -98,6 +110,21 @@ TEST_F(ProgressWindowTest, CloseBeforeTheWindowExistsStillEndsIt) {
         installer::app::FinishProgress();
         EXPECT_EQ(ProgressWindow(), nullptr);
     }
+}
+
+TEST_F(ProgressWindowTest, AnExceptionDuringTheRunStillEndsTheThread) {
+    HWND window = nullptr;
+    try {
+        const installer::app::ProgressThreadEnd progressEnds;
+        installer::app::StartProgress(state_);
+        window = WaitForWindow();
+        throw std::runtime_error("the installation failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    // Joined on the way out: the window is gone without waiting for it.
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(ProgressWindow(), nullptr);
 }
 
 TEST_F(ProgressWindowTest, StartingAgainReplacesTheOpenWindow) {

@@ -14,7 +14,10 @@
 #include "installer/app/installer_state.h"
 #include "installer/app/win/install_message_boxes.h"
 #include "installer/app/win/progress_window.h"
+#include "shared/win/file_system_redirection.h"
+#include "shared/win/unique_hook.h"
 #include "shared/win/unique_hwnd.h"
+#include "tests/support/system_folder_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_driver.h"
 #include "tests/win/installer/app/copy_dialog_access.h"
@@ -94,6 +97,48 @@ TEST(InstallMessages, OnlyTheInUseMessageIsOwnedByTheProgressWindow) {
     EXPECT_EQ(shown[1].owner, nullptr);
     EXPECT_EQ(shown[2].caption, L"a.ex4");
     EXPECT_EQ(shown[2].owner, progress);
+}
+
+// What the thread that shows a box sees of the native system folder when the
+// box comes up: a CBT hook runs on that thread as its window activates.
+const test_support::NativeSystemFolderProbe* activeProbe = nullptr;
+std::vector<bool> probeVisibleAtActivation;
+
+LRESULT CALLBACK ProbeOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && activeProbe) {
+        probeVisibleAtActivation.push_back(activeProbe->Visible());
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The boxes come up in the middle of the file work, which has redirection
+// off; a window loads code, so each box turns it back on for itself.
+TEST(InstallMessages, BoxesComeUpWithRedirectionOnInsideTheFileWork) {
+    test_support::NativeSystemFolderProbe probe;
+    ASSERT_TRUE(probe.written());
+    const bool redirected = test_support::IsWow64Process();
+    shared::win::UniqueHook hook(
+        ::SetWindowsHookExW(WH_CBT, ProbeOnActivation, nullptr, ::GetCurrentThreadId()));
+    ASSERT_TRUE(hook.valid());
+    activeProbe = &probe;
+    probeVisibleAtActivation.clear();
+    {
+        test_support::UiDriver ui;
+        const shared::win::FileSystemRedirectionOff fileWork;
+        ASSERT_TRUE(probe.Visible());
+        InstallMessageBoxes boxes;
+        boxes.MissingPackageFile(L"C:\\package\\missing.ex4");
+        boxes.NoDestination(L"empty.ex4");
+        boxes.FileInUse(L"a.ex4", L"File install failed.");
+        boxes.ConfirmDllImports();
+        // Off again once each box has gone.
+        EXPECT_TRUE(probe.Visible());
+        EXPECT_EQ(ui.Dialogs().size(), 4u) << test_support::Describe(ui.Dialogs()).c_str();
+    }
+    activeProbe = nullptr;
+    // Each box activates at least once (Wine activates each twice).
+    ASSERT_GE(probeVisibleAtActivation.size(), 4u);
+    for (bool visible : probeVisibleAtActivation) EXPECT_EQ(visible, !redirected);
 }
 
 TEST(DllImportNotice, AsksWithOkAndCancelOwnedByTheCopyDialog) {

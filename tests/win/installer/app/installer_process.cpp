@@ -10,14 +10,15 @@
 
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/system_code_page.h"
 
 namespace app_test {
 
 std::string Narrow(const std::wstring& wide) {
-    return shared::win::WideToAnsi(wide);
+    return test_support::SystemCodePageText(wide);
 }
 std::wstring Wide(const std::string& narrow) {
-    return shared::win::AnsiToWide(narrow);
+    return test_support::WideFromSystemCodePage(narrow);
 }
 
 std::wstring WithoutSlash(std::wstring folder) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shared/path_hash.h"
+#include "shared/win/file_system_redirection.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_handle.h"
 #include "shared/win/unique_hkey.h"
@@ -143,6 +144,77 @@ TEST(InstallerRun, FailedCopyShowsTheErrorOnceAndStillGetsTheEndOfRunMarker) {
     EXPECT_FALSE(terminal.WaitForInternalMessage(kRefreshCode, 500ms).has_value());
 }
 
+TEST(InstallerRun, AScriptThatCannotBeReadStopsTheRunWithAnError) {
+    const struct {
+        const char* name;
+        bool folderInItsPlace;  // else no install.ini at all
+    } cases[] = {{"missing", false}, {"a folder of that name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempFolder root;
+        CopyFolder chosen(root.path(), L"chosen");
+        PackageFolder package(Script());
+        package.Write(L"SampleExpert.ex4", "expert");
+        const std::wstring scriptPath = package.path() + L"install.ini";
+        ASSERT_TRUE(::DeleteFileW(scriptPath.c_str()));
+        if (c.folderInItsPlace) ASSERT_TRUE(::CreateDirectoryW(scriptPath.c_str(), nullptr));
+
+        const DialogMatch error{.caption = L"Install failed",
+                                .textContains = L"The installation script was not found"};
+        DialogScript script;
+        script.Expect(error, Answer::Leave());
+        InstallerRun run(package, chosen.path());
+        UiDriver driver(run.processId(), std::move(script));
+        const auto shown = driver.WaitForDialog(error, 20s);
+        ASSERT_TRUE(shown.has_value()) << driver.Report();
+        EXPECT_NE(shown->text.find(scriptPath), std::wstring::npos) << shown->text;
+        EXPECT_EQ(shown->icon, IconKind::Error);
+        EXPECT_EQ(shown->owner, nullptr);
+        // System-modal: the box stays in front of every window.
+        EXPECT_TRUE(::GetWindowLongW(shown->window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        test_support::PressButton(shown->window, IDOK);
+        const auto code = run.WaitForExit();
+        driver.Stop();
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0u);
+        EXPECT_TRUE(driver.Unexpected().empty()) << driver.Report();
+        EXPECT_FALSE(chosen.Has(L"MQL4"));
+        EXPECT_FALSE(chosen.TerminalSetting(L"LastScanHash").has_value());
+    }
+}
+
+// Redirection is off for the file work alone, and that is where "system64"
+// is resolved: the file reaches the native system folder, not the 32-bit one.
+TEST(InstallerRun, ASystem64FileLandsInTheNativeSystemFolder) {
+    const std::wstring name = L"native-probe-" + std::to_wstring(::GetCurrentProcessId()) + L".dll";
+    wchar_t system[MAX_PATH] = {};
+    wchar_t wow64[MAX_PATH] = {};
+    ::GetSystemDirectoryW(system, MAX_PATH);
+    const bool redirected = ::GetSystemWow64DirectoryW(wow64, MAX_PATH) != 0;
+    const std::wstring native = std::wstring(system) + L"\\" + name;
+    const std::wstring wow64Path = std::wstring(wow64) + L"\\" + name;
+    test_support::TempFolder root;
+    CopyFolder chosen(root.path(), L"chosen");
+    PackageFolder package(Script() + Narrow(name) + "=system64\r\n");
+    package.Write(L"SampleExpert.ex4", "expert");
+    package.Write(name, "native library");
+
+    DialogScript script;
+    script.Expect(kSuccess, Answer::Button(IDOK));
+    const RunOutcome run = RunInstaller(package, chosen.path(), std::move(script));
+
+    const shared::win::FileSystemRedirectionOff seeFoldersAsTheyAre;
+    const bool inNative = ::GetFileAttributesW(native.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool inWow64 =
+        redirected && ::GetFileAttributesW(wow64Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    ::DeleteFileW(native.c_str());
+    if (redirected) ::DeleteFileW(wow64Path.c_str());
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_TRUE(run.unexpected.empty()) << run.report;
+    EXPECT_TRUE(inNative);
+    EXPECT_FALSE(inWow64);
+}
+
 TEST(InstallerRun, PackageTextsReplaceOrSilenceTheResultMessage) {
     const struct {
         std::string texts;
@@ -215,7 +287,7 @@ TEST(InstallerRun, DotNetCheckAsksOnlyWhenTheRequiredVersionIsMissing) {
         {200, nullptr, IDNO, L"2.00", false},
         {300, nullptr, IDYES, L"3.00", true},
     };
-    for (const auto& c : cases) {
+    for (auto c : cases) {
         SCOPED_TRACE(c.versionCheck);
         if (c.answer) {
             const auto folder =
@@ -223,7 +295,9 @@ TEST(InstallerRun, DotNetCheckAsksOnlyWhenTheRequiredVersionIsMissing) {
             shared::win::UniqueHkey existing;
             if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, folder.c_str(), 0, KEY_READ,
                                 existing.receive()) == ERROR_SUCCESS) {
-                GTEST_SKIP() << "the prefix has this .NET version";
+                // The prefix has this version: the check must pass unasked.
+                c.answer.reset();
+                c.installs = true;
             }
         }
         std::optional<test_support::RegistryValueOverride> present;

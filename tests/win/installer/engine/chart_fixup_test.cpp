@@ -105,6 +105,24 @@ TEST(ChartFixup, ChartsOfTheLastProfileGetTheNewestSuffix) {
           {L"default\\unix.chr", "symbol=EURUSD\nperiod=60\n", nullptr},
           {L"default\\none.chr", "period=60\r\n", nullptr},
           {L"default\\other.txt", "symbol=EURUSD\r\n", nullptr}}},
+        // The terminal's files cannot steer the elevated installer out of
+        // "profiles\" or put broken text into a chart.
+        {"a profile name leading out of profiles",
+         true,
+         {{L"Broker", "EURUSDm", 1}},
+         "..\\outside",
+         {{L"..\\outside\\a.chr", kPlainChart, nullptr},
+          {L"default\\a.chr", kPlainChart, nullptr}}},
+        {"the parent folder as profile name",
+         true,
+         {{L"Broker", "EURUSDm", 1}},
+         "..",
+         {{L"..\\a.chr", kPlainChart, nullptr}}},
+        {"a control character in the symbol name",
+         true,
+         {{L"Broker", "EURUSD\x1b[m", 1}},
+         nullptr,
+         {{L"default\\1.chr", kPlainChart, nullptr}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include "shared/win/file_bytes.h"
 #include "shared/md5.h"
 #include "shared/win/text.h"
+#include "tests/support/system_code_page.h"
 
 namespace engine_test {
 namespace {
@@ -123,11 +124,11 @@ installer::script::InstallScript CopyCase::Script(const char* languageName) cons
 }
 
 std::string CopyCase::ScriptPath() const {
-    return shared::win::WideToAnsi(temp_.path() + L"package\\install.ini");
+    return test_support::SystemCodePageText(temp_.path() + L"package\\install.ini");
 }
 
 std::string CopyCase::CopyFolder() const {
-    return shared::win::WideToAnsi(copyPrefix_.substr(0, copyPrefix_.size() - 1));
+    return test_support::SystemCodePageText(copyPrefix_.substr(0, copyPrefix_.size() - 1));
 }
 
 std::optional<std::string> ReadFileAt(const std::wstring& path) {

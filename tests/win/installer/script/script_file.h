@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shared/win/text.h"
+#include "tests/support/system_code_page.h"
 #include "tests/support/temp_folder.h"
 
 namespace script_tests {
@@ -43,7 +44,7 @@ class ScriptFile {
   private:
     explicit ScriptFile(const std::wstring& relative)
         : folder_(std::make_unique<test_support::TempFolder>()),
-          path_(shared::win::WideToAnsi(folder_->path() + relative)) {}
+          path_(test_support::SystemCodePageText(folder_->path() + relative)) {}
 
     static std::string WithCrLf(const std::string& text) {
         std::string out;
