@@ -91,7 +91,8 @@ INT_PTR CALLBACK TermsProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 // A value without "://" names a file beside the installer.
 std::wstring TermsAddress(const std::string& agreementUrl) {
-    const std::wstring address = shared::win::AnsiToWide(agreementUrl);
+    const std::wstring address =
+        shared::win::NarrowToWide(agreementUrl, shared::win::CodePage::kSystem);
     if (agreementUrl.find("://") != std::string::npos) return address;
     return AppFolder() + address;
 }
@@ -113,7 +114,8 @@ BrokerBlock* BlockOf(HWND dialog) {
 // false when any part of that failed.
 bool HostBrokerPage(HWND dialog, HWND area, BrokerBlock& block) {
     if (!::SetPropW(dialog, kInfoBlockProperty, &block)) return false;
-    if (FAILED(shared::win::HostWebBrowser(area, shared::win::AnsiToWide(block.url)))) {
+    if (FAILED(shared::win::HostWebBrowser(
+            area, shared::win::NarrowToWide(block.url, shared::win::CodePage::kSystem)))) {
         return false;
     }
     shared::win::ComPtr<IWebBrowser2> browser = shared::win::GetHostedBrowser(area);
@@ -221,7 +223,7 @@ void OpenFollowUpPage(const InstallerState& state) {
     const std::string url = AppendPackageQuery(page, state.script.Read(script::keys::PackageId),
                                                shared::win::ReadComputerId(),
                                                state.script.Read(script::keys::DownloadId));
-    OpenWithShell(shared::win::AnsiToWide(url));
+    OpenWithShell(shared::win::NarrowToWide(url, shared::win::CodePage::kSystem));
 }
 
 }  // namespace installer::app
