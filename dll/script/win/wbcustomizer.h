@@ -24,6 +24,7 @@
 #include "dll/script/win/script_interface.h"
 #include "shared/win/com_answer.h"
 #include "shared/win/com_ptr.h"
+#include "shared/win/doc_host_defaults.h"
 #include "shared/win/event_connection.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
@@ -44,7 +45,7 @@ struct PageWindows {
 
 class CWBCustomizer final : public IWBCustomizer,
                             public IObjectSafety,
-                            public IDocHostUIHandler,
+                            public shared::win::DocHostUIHandlerDefaults,
                             private shared::win::NavigationEventTarget {
   public:
     // Opens an address in the system's web browser; true when it was opened.
@@ -99,20 +100,7 @@ class CWBCustomizer final : public IWBCustomizer,
     // --- IDocHostUIHandler
     HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override;
     HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO* info) override;
-    HRESULT STDMETHODCALLTYPE ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
-                                     IOleInPlaceFrame*, IOleInPlaceUIWindow*) override;
-    HRESULT STDMETHODCALLTYPE HideUI() override;
-    HRESULT STDMETHODCALLTYPE UpdateUI() override;
-    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override;
-    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override;
-    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override;
-    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override;
-    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, const GUID*, DWORD) override;
-    HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD) override;
-    HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget*, IDropTarget** target) override;
     HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override;
-    HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override;
-    HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** result) override;
 
   private:
     // The object's own IUnknown: the one that counts references and that an

@@ -147,52 +147,12 @@ HRESULT CWBCustomizer::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) {
 HRESULT CWBCustomizer::GetHostInfo(DOCHOSTUIINFO*) {
     return E_NOTIMPL;
 }
-HRESULT CWBCustomizer::ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
-                              IOleInPlaceFrame*, IOleInPlaceUIWindow*) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::HideUI() {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::UpdateUI() {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::EnableModeless(BOOL) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::OnDocWindowActivate(BOOL) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::OnFrameWindowActivate(BOOL) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::TranslateAccelerator(LPMSG, const GUID*, DWORD) {
-    return S_FALSE;
-}
-HRESULT CWBCustomizer::GetOptionKeyPath(LPOLESTR*, DWORD) {
-    return E_NOTIMPL;
-}
-HRESULT CWBCustomizer::GetDropTarget(IDropTarget*, IDropTarget**) {
-    return E_NOTIMPL;
-}
 
 HRESULT CWBCustomizer::GetExternal(IDispatch** external) {
     if (!external) return E_POINTER;
     *external = static_cast<IWBCustomizer*>(this);
     AddRef();
     return S_OK;
-}
-
-HRESULT CWBCustomizer::TranslateUrl(DWORD, LPWSTR, LPWSTR*) {
-    return E_NOTIMPL;
-}
-
-HRESULT CWBCustomizer::FilterDataObject(IDataObject*, IDataObject** result) {
-    if (result) *result = nullptr;
-    return E_NOTIMPL;
 }
 
 // --- Browser binding
