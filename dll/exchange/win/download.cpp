@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <msxml2.h>
 #include <shellapi.h>
-#include <softpub.h>
-#include <wintrust.h>
 
 #include <utility>
 
@@ -12,6 +10,7 @@
 #include "shared/export_guard.h"
 #include "shared/web_address.h"
 #include "shared/win/com_ptr.h"
+#include "shared/win/file_signature.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/unique_handle.h"
 
@@ -104,27 +103,6 @@ std::optional<std::wstring> SystemTemporaryFolder() {
     return std::wstring(folder, length);
 }
 
-LONG VerifyWithSystem(const std::wstring& path, HANDLE file) {
-    WINTRUST_FILE_INFO fileInfo = {};
-    fileInfo.cbStruct = sizeof fileInfo;
-    fileInfo.pcwszFilePath = path.c_str();
-    fileInfo.hFile = file;
-    WINTRUST_DATA data = {};
-    data.cbStruct = sizeof data;
-    data.dwUIChoice = WTD_UI_NONE;
-    // A certificate revoked for signing bad code must not pass.
-    data.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
-    data.dwUnionChoice = WTD_CHOICE_FILE;
-    data.pFile = &fileInfo;
-    data.dwStateAction = WTD_STATEACTION_VERIFY;
-    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
-    HWND noWindow = static_cast<HWND>(INVALID_HANDLE_VALUE);
-    LONG answer = ::WinVerifyTrust(noWindow, &action, &data);
-    data.dwStateAction = WTD_STATEACTION_CLOSE;
-    ::WinVerifyTrust(noWindow, &action, &data);
-    return answer;
-}
-
 std::intptr_t OpenWithShell(const std::wstring& path, const std::wstring& terminalFolder) {
     const wchar_t* folder = terminalFolder.empty() ? nullptr : terminalFolder.c_str();
     return reinterpret_cast<std::intptr_t>(
@@ -200,7 +178,7 @@ DownloadSystem SystemDownload() {
     system.createRequest = CreateXmlHttpRequest;
     system.temporaryFolder = SystemTemporaryFolder;
     system.tickCount = [] { return static_cast<std::uint32_t>(::GetTickCount()); };
-    system.verifySignature = VerifyWithSystem;
+    system.verifySignature = shared::win::VerifyFileSignature;
     system.open = OpenWithShell;
     system.terminalFolder = TerminalFolder;
     return system;

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 #include <shellapi.h>
-#include <softpub.h>
-#include <wintrust.h>
 
 #include <ctime>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/web_notification.h"
 #include "installer/discovery/win/registry_copies.h"
+#include "shared/win/file_signature.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 
@@ -120,31 +119,10 @@ SetupOutcome RunSetupProgram(InstallerState& state, SetupFile& file, const std::
 
 }  // namespace
 
-long VerifyFileTrust(const std::wstring& path, void* heldFile) {
-    WINTRUST_FILE_INFO fileInfo = {};
-    fileInfo.cbStruct = sizeof fileInfo;
-    fileInfo.pcwszFilePath = path.c_str();
-    fileInfo.hFile = static_cast<HANDLE>(heldFile);
-    WINTRUST_DATA data = {};
-    data.cbStruct = sizeof data;
-    data.dwUIChoice = WTD_UI_NONE;
-    // A certificate revoked for signing bad code must not pass.
-    data.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
-    data.dwUnionChoice = WTD_CHOICE_FILE;
-    data.pFile = &fileInfo;
-    data.dwStateAction = WTD_STATEACTION_VERIFY;
-    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
-    HWND noWindow = static_cast<HWND>(INVALID_HANDLE_VALUE);
-    const LONG answer = ::WinVerifyTrust(noWindow, &action, &data);
-    data.dwStateAction = WTD_STATEACTION_CLOSE;
-    ::WinVerifyTrust(noWindow, &action, &data);
-    return answer;
-}
-
 SetupSystem SetupSystem::Real() {
     SetupSystem system;
     system.chooseBroker = ChooseBroker;
-    system.verifyTrust = VerifyFileTrust;
+    system.verifyTrust = shared::win::VerifyFileSignature;
     system.storeHost = [] { return SettingText(kStoreHost); };
     return system;
 }

@@ -27,7 +27,4 @@ struct SetupSystem {
 
 SetupOutcome RunSetupStepWith(InstallerState& state, const SetupSystem& system);
 
-// Authenticode through WinVerifyTrust, revocation checked along the chain.
-long VerifyFileTrust(const std::wstring& path, void* heldFile);
-
 }  // namespace installer::app

@@ -12,6 +12,7 @@
 
 #include "installer/app/win/progress_window.h"
 #include "installer/app/win/setup_step.h"
+#include "shared/win/file_signature.h"
 #include "installer/app/win/web_notification.h"
 #include "shared/ascii_case.h"
 #include "shared/base64.h"
@@ -313,7 +314,7 @@ TEST(SetupStep, EachFailureShowsItsMessageAndAborts) {
 // starts.
 TEST(SetupStep, UnsignedSetupIsNotStartedBySystemCheck) {
     SetupStepRun run("BrokerKey");
-    run.system.verifyTrust = VerifyFileTrust;
+    run.system.verifyTrust = shared::win::VerifyFileSignature;
     EXPECT_EQ(run.Run(), SetupOutcome::Abort);
     const auto shown = run.Messages();
     ASSERT_EQ(shown.size(), 1u) << test_support::Describe(shown).c_str();
