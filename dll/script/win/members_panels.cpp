@@ -1,5 +1,4 @@
-// Members of IWBCustomizer for the panel's window (moving, sizing, floating, closing) and
-// HTML windows.
+// Members of IWBCustomizer that act on the page's own panel window.
 //
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see shared/win/com_answer.h), for example
@@ -51,42 +50,6 @@ HRESULT CWBCustomizer::get_IsBrowserDetached(LONG* pVal) {
 // DISPID 40
 HRESULT CWBCustomizer::SetWindowSize(LONG Width, LONG Height) {
     return NotImplemented();
-}
-
-// DISPID 75
-HRESULT CWBCustomizer::Float(IDispatch* Window, LONG Flags, LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 76
-HRESULT CWBCustomizer::Unfloat(IDispatch* Window, LONG Flags, LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 77
-HRESULT CWBCustomizer::SetDialogTitle(IDispatch* Window, BSTR Title, LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 78
-HRESULT CWBCustomizer::OpenHtmlWindow(BSTR WindowId, BSTR URL, BSTR Title, LONG Flags, LONG Left,
-                                      LONG Top, LONG Width, LONG Height, LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 79
-HRESULT CWBCustomizer::GetWindowId(BSTR* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 80
-HRESULT CWBCustomizer::CloseWindowHandle(LONG WindowHandle) {
-    return NotImplemented();
-}
-
-// DISPID 81
-HRESULT CWBCustomizer::IsFloated(IDispatch* Window, LONG* Result) {
-    return NotImplemented(Result);
 }
 
 // DISPID 90

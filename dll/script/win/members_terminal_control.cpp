@@ -1,5 +1,5 @@
-// Members of IWBCustomizer for floating charts, driving the terminal and its strategy
-// tester, and chart markers.
+// Members of IWBCustomizer that drive the terminal: ticks, charts, symbols
+// and the strategy tester.
 //
 // To build one, replace its NotImplemented answer with a call into the area's
 // code (see shared/win/com_answer.h), for example
@@ -11,21 +11,6 @@ namespace halden::script {
 // DISPID 29
 HRESULT CWBCustomizer::ForceTick() {
     return NotImplemented();
-}
-
-// DISPID 36
-HRESULT CWBCustomizer::DetachMT4Window(LONG Flags) {
-    return NotImplemented();
-}
-
-// DISPID 37
-HRESULT CWBCustomizer::AttachMT4Window() {
-    return NotImplemented();
-}
-
-// DISPID 38
-HRESULT CWBCustomizer::get_IsMT4WindowDetached(LONG* pVal) {
-    return NotImplemented(pVal);
 }
 
 // DISPID 43
@@ -69,39 +54,6 @@ HRESULT CWBCustomizer::ShowMDIWindow(LONG WindowHandle, LONG* Result) {
     return NotImplemented(Result);
 }
 
-// DISPID 65
-HRESULT CWBCustomizer::AddMarker(BSTR MarkerId, DOUBLE MarkerPrice, BSTR MarkerText,
-                                 LONG MarkerType, LONG MarkerColour, LONG MarkerFlags,
-                                 LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 66
-HRESULT CWBCustomizer::RemoveMarker(BSTR MarkerId, LONG* Result) {
-    return NotImplemented(Result);
-}
-
-// DISPID 67
-HRESULT CWBCustomizer::RemoveAllMarkers(LONG* RetVal) {
-    return NotImplemented(RetVal);
-}
-
-// DISPID 68
-HRESULT CWBCustomizer::SetMarkerText(BSTR MarkerId, BSTR MarkerText, LONG* RetVal) {
-    return NotImplemented(RetVal);
-}
-
-// DISPID 69
-HRESULT CWBCustomizer::SetMarkerTooltip(BSTR MarkerId, BSTR TooltipText, LONG* RetVal) {
-    return NotImplemented(RetVal);
-}
-
-// DISPID 70
-HRESULT CWBCustomizer::UpdateMarkerPrice(BSTR MarkerId, DOUBLE NewPrice, LONG CancelDrag,
-                                         LONG* RetVal) {
-    return NotImplemented(RetVal);
-}
-
 // DISPID 83
 HRESULT CWBCustomizer::BringMT4ToFront() {
     return NotImplemented();
@@ -110,11 +62,6 @@ HRESULT CWBCustomizer::BringMT4ToFront() {
 // DISPID 92
 HRESULT CWBCustomizer::ChangeSymbol(BSTR Symbol, LONG Timeframe, LONG* Result) {
     return NotImplemented(Result);
-}
-
-// DISPID 95
-HRESULT CWBCustomizer::SetChartMarkerX(LONG OverrideX) {
-    return NotImplemented();
 }
 
 }  // namespace halden::script
