@@ -1,7 +1,6 @@
-// Until floating charts and chart markers are built, the areas that use them
-// see charts that never float and carry no markers.
+// Until floating charts are built, the areas that use them see charts that
+// never float.
 #include "dll/charts/win/chart_float.h"
-#include "dll/charts/win/chart_markers.h"
 
 extern "C" {
 int __stdcall DetachChart2(HWND, int) {
@@ -24,11 +23,5 @@ int __stdcall RestoreChartFrame(HWND) {
 namespace halden::charts {
 
 void InstallChartFrameProcedure(HWND) {}
-int RemoveChartMarkers(HWND) {
-    return 0;
-}
-int DrawingAreaHeight(HWND) {
-    return -1;
-}
 
 }  // namespace halden::charts
