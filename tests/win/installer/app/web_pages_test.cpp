@@ -23,6 +23,7 @@
 #include "shared/win/browser_host.h"
 #include "shared/win/system_facts.h"
 #include "shared/win/unique_bstr.h"
+#include "tests/support/registry_override.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_driver.h"
 #include "tests/win/dll/script/fake_browser.h"
@@ -257,6 +258,38 @@ TEST_F(WebPagesTest, BrokerDialogEndsWithThePagesSelectionOrNothing) {
         EXPECT_EQ(installer::app::ChooseBroker(state_), c.choice);
         EXPECT_TRUE(open.ran());
     }
+}
+
+// A machine whose browser control cannot be made (a broken or removed
+// registration) must tell the user why the dialog stays empty, and the
+// choice then ends as the user closes it.
+TEST_F(WebPagesTest, BrokerPageThatCannotBeLoadedSaysSoOverTheDialog) {
+    UseScript("[Info]\r\nPackageId=1\r\n");
+    // Machine-wide: the platform's COM reads its registrations there.
+    test_support::RegistryValueOverride browserServer(
+        HKEY_LOCAL_MACHINE,
+        L"Software\\Classes\\CLSID\\{8856F961-340A-11D0-A96B-00C04FD705A2}\\InprocServer32", L"");
+    browserServer.SetString(folder_ / L"no-such-browser.dll");
+    test_support::DialogScript boxes;
+    boxes.Expect({.caption = L"Installer error",
+                  .textContains = L"Unable to load the terms and conditions",
+                  .icon = test_support::IconKind::Warning},
+                 test_support::Answer::Button(IDOK));
+    boxes.ExpectEvery({.caption = L"Choose a broker"}, test_support::Answer::Leave());
+    test_support::UiDriver driver(::GetCurrentProcessId(), std::move(boxes));
+    HWND shown = nullptr;
+    WhileDialogOpen open(L"Choose a broker", [&](HWND dialog) {
+        shown = dialog;
+        EXPECT_FALSE(shared::win::GetHostedBrowser(::GetDlgItem(dialog, kPageArea)));
+        EXPECT_EQ(installer::app::BrokerPageObject(dialog), nullptr);
+        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(installer::app::ChooseBroker(state_), std::nullopt);
+    EXPECT_TRUE(open.ran());
+    ASSERT_TRUE(driver.WaitForExpectations(std::chrono::seconds(5))) << driver.Report();
+    const auto box = driver.WaitForDialog({.caption = L"Installer error"}, std::chrono::seconds(1));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->owner, shown);
 }
 
 TEST_F(WebPagesTest, BrokerPageOpensOnlyWebAddressesAndAlwaysHearsOne) {
