@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <set>
 
 #include "installer/engine/copy_layout.h"
 #include "installer/engine/install_entry.h"
@@ -53,13 +54,33 @@ std::optional<std::wstring> NamedFolder(DestinationKind kind) {
     return std::nullopt;
 }
 
+// The destination folders known to exist during one installation: each is
+// made once, however many files go into it. Packages put many files into a
+// few folders, and a folder creation per file is a good part of the engine's
+// cost beside the copies themselves. A folder that could not be made is
+// tried again by the next entry: an earlier entry may have made its parent
+// meanwhile.
+class FoldersMade {
+  public:
+    void Make(const std::wstring& folder) {
+        if (made_.count(folder)) return;
+        if (::CreateDirectoryW(folder.c_str(), nullptr) ||
+            ::GetLastError() == ERROR_ALREADY_EXISTS) {
+            made_.insert(folder);
+        }
+    }
+
+  private:
+    std::set<std::wstring> made_;
+};
+
 struct Placement {
     std::optional<std::wstring> folder;        // none: the named folder is unknown
     std::optional<std::wstring> secondFolder;  // flag 2: the copy's own folder too
 };
 
 Placement PlaceEntry(const InstallEntry& entry, const std::wstring& destination,
-                     const CopyPaths& paths) {
+                     const CopyPaths& paths, FoldersMade& folders) {
     Placement placement;
     DestinationKind kind = ClassifyDestination(entry.destination);
     bool intoDataFolder = (entry.flags & kRelativeToDataFolder) != 0;
@@ -70,7 +91,7 @@ Placement PlaceEntry(const InstallEntry& entry, const std::wstring& destination,
         const std::wstring& base =
             intoDataFolder && paths.dataFolder ? *paths.dataFolder : paths.copyPrefix;
         placement.folder = RelativeDestinationFolder(base, destination);
-        ::CreateDirectoryW(placement.folder->c_str(), nullptr);
+        folders.Make(*placement.folder);
     }
     std::wstring second = RelativeDestinationFolder(paths.copyPrefix, destination);
     if (intoDataFolder && second != placement.folder) placement.secondFolder = second;
@@ -99,6 +120,7 @@ void CreateListedFolders(const script::InstallScript& script, const CopyPaths& p
 bool InstallListedFiles(const script::InstallScript& script, const CopyPaths& paths,
                         InstallObserver& observer) {
     bool success = true;
+    FoldersMade folders;
     const bool has64BitTerminal = FileExists(paths.copyPrefix + L"terminal64.exe");
     for (const std::string& key : script.Keys(script::sections::Install)) {
         std::wstring wideKey = NarrowToWide(key);
@@ -118,12 +140,12 @@ bool InstallListedFiles(const script::InstallScript& script, const CopyPaths& pa
         if (!EntryAppliesToCopy(entry.flags, has64BitTerminal)) continue;
 
         std::wstring target = NarrowToWide(entry.targetName);
-        Placement placement = PlaceEntry(entry, NarrowToWide(entry.destination), paths);
+        Placement placement = PlaceEntry(entry, NarrowToWide(entry.destination), paths, folders);
         bool copied = placement.folder &&
                       ::CopyFileW(source.c_str(), (*placement.folder + target).c_str(), FALSE);
         if (copied) {
             if (placement.secondFolder) {
-                ::CreateDirectoryW(placement.secondFolder->c_str(), nullptr);
+                folders.Make(*placement.secondFolder);
                 ::CopyFileW(source.c_str(), (*placement.secondFolder + target).c_str(), FALSE);
             }
         } else if (!(entry.flags & kCopyFailureIsNotAnError)) {

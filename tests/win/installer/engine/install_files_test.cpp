@@ -174,6 +174,20 @@ TEST(InstallFiles, LockedFileWithFlag1IsPassedOverSilently) {
     EXPECT_EQ(copy.InCopy(L"b.ex4"), "B");
 }
 
+// Each destination folder is made once per installation, but one that could
+// not be made (its parent missing) is tried again: a later entry may have
+// made the parent meanwhile.
+TEST(InstallFiles, AFolderThatCouldNotBeMadeIsTriedAgainByALaterEntry) {
+    CopyCase copy;
+    AddPackage(copy);
+    copy.WriteScript("[Install]\na.ex4=Pack\\Deep\nb.dll=Pack\nsub\\c.ex4=Pack\\Deep,0,c.ex4\n");
+    EXPECT_FALSE(copy.Install());
+    ASSERT_EQ(copy.Reports().size(), 1u) << engine_test::Describe(copy.Reports());
+    EXPECT_EQ(copy.Reports()[0].kind, engine_test::Report::Kind::FileInUse);
+    EXPECT_EQ(copy.InCopy(L"Pack\\b.dll"), "B");
+    EXPECT_EQ(copy.InCopy(L"Pack\\Deep\\c.ex4"), "C");
+}
+
 // Paths are narrow text in the system code page; a folder name outside
 // ASCII must still reach the same folder, and the same data folder that the
 // terminal at that path uses.
