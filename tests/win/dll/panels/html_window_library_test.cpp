@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shared/win/com_ptr.h"
+#include "shared/win/unique_handle.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/dll/script/page_object.h"
 #include "tests/win/dll/script/script_host.h"
@@ -16,14 +17,15 @@ namespace {
 
 using script_tests::ScriptValue;
 
-// Serves the thread's windows until done() holds or the time is up.
+// Serves the thread's windows until done() holds or the time is up; looks
+// again at least every 10 ms, since done() may wait on another program.
 bool PumpUntil(bool (*done)(HWND), HWND window, DWORD timeoutMs = 5000) {
     const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
     while (!done(window)) {
         const ULONGLONG now = ::GetTickCount64();
         if (now >= deadline) return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
-                                    QS_ALLINPUT);
+        const DWORD wait = static_cast<DWORD>(deadline - now < 10 ? deadline - now : 10);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT);
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&message);
@@ -59,6 +61,46 @@ TEST(HtmlWindowFromLibrary, OpensFromTheLibrarysTemplateAndCloses) {
                        std::to_wstring(reinterpret_cast<LONG_PTR>(window)) + L")"),
               S_OK);
     EXPECT_TRUE(PumpUntil([](HWND w) { return !::IsWindow(w); }, window));
+}
+
+// A page names windows by number: a window of another program is not one it
+// may close. The other program handles a posted minimise after anything
+// posted before it, so once it is minimised a close would have arrived.
+TEST(HtmlWindowFromLibrary, CloseWindowHandleLeavesOtherProgramsWindows) {
+    const std::wstring eventName = L"HtmlWindowForeign" + std::to_wstring(::GetCurrentProcessId());
+    shared::win::UniqueHandle ready(::CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    std::wstring commandLine =
+        L"\"" + test_support::BinFolder() + L"core_foreign_terminal.exe\" " + eventName;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &started));
+    shared::win::UniqueHandle process(started.hProcess), thread(started.hThread);
+    struct EndOnExit {
+        HANDLE process;
+        ~EndOnExit() {
+            ::TerminateProcess(process, 0);
+            ::WaitForSingleObject(process, 5000);
+        }
+    } end{process.get()};
+    HANDLE waits[] = {ready.get(), process.get()};
+    ASSERT_EQ(::WaitForMultipleObjects(2, waits, FALSE, 20000), WAIT_OBJECT_0);
+    HWND foreign =
+        ::FindWindowW(L"MetaQuotes::MetaTrader::4.00", L"87654321: Other Server - Demo Account");
+    ASSERT_NE(foreign, nullptr);
+
+    test_support::HaldenLibrary halden;
+    script_tests::Apartment apartment;
+    auto page = script_tests::CreatePageObject<IDispatch>(halden.module(), IID_IDispatch);
+    script_tests::ScriptHost host(page.get());
+    ASSERT_EQ(host.Run(L"external.CloseWindowHandle(" +
+                       std::to_wstring(reinterpret_cast<LONG_PTR>(foreign)) + L")"),
+              S_OK);
+    ASSERT_TRUE(::PostMessageW(foreign, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+    EXPECT_TRUE(
+        PumpUntil([](HWND w) { return !::IsWindow(w) || ::IsIconic(w) != FALSE; }, foreign));
+    EXPECT_TRUE(::IsWindow(foreign));
 }
 
 }  // namespace
