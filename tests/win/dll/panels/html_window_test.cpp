@@ -93,7 +93,7 @@ class HtmlWindowTest : public ::testing::Test {
             container_ = ::CreateWindowExW(0, L"STATIC", L"News container", WS_OVERLAPPED, 0, 0,
                                            200, 100, nullptr, nullptr, nullptr, nullptr);
             opener_ = CWBCustomizer::Create();
-            opener_->SetWindows({nullptr, nullptr, container_});
+            opener_->SetWindows({openerChart_.frame, openerChart_.chart, container_});
             script_ = std::make_unique<ScriptHost>(static_cast<IWBCustomizer*>(opener_.get()));
         });
         baseline_ = halden::ComModule::Instance().LockCount();
@@ -144,6 +144,7 @@ class HtmlWindowTest : public ::testing::Test {
     core_test::WindowThread page_;
     DWORD pageThread_ = 0;
     HWND container_ = nullptr;
+    standin::ChartWindows openerChart_ = terminal_->chart(0);
     ComPtr<CWBCustomizer> opener_;
     std::unique_ptr<ScriptHost> script_;
     std::vector<HWND> opened_;
@@ -299,6 +300,8 @@ TEST_F(HtmlWindowTest, OpensCentredWithItsBrowserAndPage) {
     EXPECT_EQ(record->request.left, 10);
     EXPECT_EQ(record->request.top, 10);
     EXPECT_EQ(record->request.openerContainer, container_);
+    EXPECT_EQ(record->request.openerFrame, openerChart_.frame);
+    EXPECT_EQ(record->request.openerChart, openerChart_.chart);
     CWBCustomizer* own = WrapperOf(window);
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, opener_.get());
