@@ -61,6 +61,22 @@ std::optional<std::wstring> SetFilePath(std::wstring_view setName) {
     return *folder + std::wstring(setName) + L".set";
 }
 
+// Written whole, or not at all: a set file that cannot be created is left as
+// it is, and one cut short is removed, since it would apply a wrong list.
+bool WriteSetFile(const std::wstring& path, std::string_view bytes) {
+    shared::win::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    if (::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+        written == bytes.size()) {
+        return true;
+    }
+    file.reset();
+    ::DeleteFileW(path.c_str());
+    return false;
+}
+
 WPARAM ApplyCommand(std::size_t number) {
     return WPARAM(ApplySetCommand(number, IsMetaTrader5Mode()));
 }
@@ -97,28 +113,24 @@ std::wstring SymbolSetContents(std::wstring_view setName) {
 }
 
 int CreateSymbolSet(std::wstring_view setName, std::wstring_view symbolList, int flags) {
-    auto path = SetFilePath(setName);
-    if (!path) return 0;
+    if (!NamesASet(U16(setName))) return 0;
+    auto folder = SetFolder();
+    if (!folder) return 0;
+    const std::wstring path = *folder + std::wstring(setName) + L".set";
     if (!symbolList.empty()) {
         std::string bytes = IsMetaTrader5Mode() ? EncodeSetFileMT5(U16(symbolList))
                                                 : EncodeSetFileMT4(U16(symbolList));
-        if (!shared::win::ReplaceFileBytes(*path, bytes, 0)) {
-            // A set cut short would apply a wrong list later.
-            ::DeleteFileW(path->c_str());
-            return 0;
-        }
+        if (!WriteSetFile(path, bytes)) return 0;
     }
     if (flags & kApplyAfterWriting) {
-        auto folder = SetFolder();
-        if (auto number = SetNumber(*folder, setName)) {
-            // Sent, so that the terminal has applied the set when this returns.
-            if (HWND main = MainWindow())
-                ::SendMessageW(main, WM_COMMAND, ApplyCommand(*number), 0);
-        }
+        auto number = SetNumber(*folder, setName);
+        HWND main = MainWindow();
+        // Sent, so that the terminal has applied the set when this returns.
+        if (number && main) ::SendMessageW(main, WM_COMMAND, ApplyCommand(*number), 0);
     }
     if ((flags & kDeleteAfterApplying) || symbolList.empty()) {
         ::Sleep(kDeleteDelayMilliseconds);
-        ::DeleteFileW(path->c_str());
+        ::DeleteFileW(path.c_str());
     }
     return 1;
 }

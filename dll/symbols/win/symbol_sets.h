@@ -26,8 +26,8 @@ inline constexpr int kDeleteAfterApplying = 2;
 
 // Writes the set (an empty list writes nothing and deletes the set), then
 // applies it and deletes it as the flags say. 1 done; 0 when the name names
-// no set, the folder cannot be named, or the file could not be written whole
-// (nothing of it is left behind then).
+// no set, the folder cannot be named, or the file could not be created (a
+// set already there is kept) or written whole (what was written is removed).
 int CreateSymbolSet(std::wstring_view setName, std::wstring_view symbolList, int flags);
 
 // Posts the apply command of the set; 1 posted, 0 no such set or no main

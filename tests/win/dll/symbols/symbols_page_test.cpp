@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shared/win/text.h"
+#include "shared/win/unique_handle.h"
 #include "tests/support/temp_folder.h"
 #include "tests/win/dll/symbols/symbols_fixture.h"
 #include "tools/terminal/folder_files.h"
@@ -113,6 +114,23 @@ TEST_F(SymbolSetsMT4, AnEmptyListDeletesTheSetAfterApplyingItWhenAsked) {
     logStart = terminal_.LogSize();
     EXPECT_EQ(Integer(L"external.CreateSymbolSet('Never', '', 1)"), 1);
     EXPECT_TRUE(Commands(logStart).empty());
+}
+
+TEST_F(SymbolSetsMT4, ASetThatCannotBeWrittenAnswers0AndStaysAsItWas) {
+    WriteBytes(SetPath(L"Busy"), "EURUSD\r\n");
+    std::size_t logStart = terminal_.LogSize();
+    {
+        // Someone holds the file without sharing it.
+        shared::win::UniqueHandle held(::CreateFileW(SetPath(L"Busy").c_str(), GENERIC_READ, 0,
+                                                     nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(Integer(L"external.CreateSymbolSet('Busy', 'XAUUSD', 1)"), 0);
+    }
+    EXPECT_EQ(ReadBytes(SetPath(L"Busy")), "EURUSD\r\n");
+    EXPECT_TRUE(Commands(logStart).empty());
+    // A folder that is not there cannot take the set either.
+    test_support::RemoveTree(setFolder_);
+    EXPECT_EQ(Integer(L"external.CreateSymbolSet('New', 'XAUUSD', 0)"), 0);
 }
 
 TEST_F(SymbolSetsMT4, ApplyPostsTheCommandOfTheSetFoundWithoutRegardToCase) {
