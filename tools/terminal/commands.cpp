@@ -25,6 +25,11 @@ Command ClassifyCommand(int commandId) {
                commandId < kFirstSymbolSetCommand + kSymbolSetCommandSlots) {
         command.kind = CommandKind::SymbolSet;
         command.index = commandId - kFirstSymbolSetCommand;
+    } else if (commandId >= kFirstSymbolSetCommandMT5 &&
+               commandId < kFirstSymbolSetCommandMT5 + kSymbolSetCommandSlots) {
+        command.kind = CommandKind::SymbolSet;
+        command.index = commandId - kFirstSymbolSetCommandMT5;
+        command.metaTrader5 = true;
     }
     return command;
 }

@@ -19,6 +19,7 @@ inline constexpr int kAboutCommand = 57664;
 inline constexpr int kSymbolsDialogCommand = 33171;
 inline constexpr int kFirstTemplateCommand = 34800;
 inline constexpr int kFirstSymbolSetCommand = 35200;
+inline constexpr int kFirstSymbolSetCommandMT5 = 51700;  // the same in a MetaTrader 5 terminal
 inline constexpr int kTemplateCommandSlots = 100;
 inline constexpr int kSymbolSetCommandSlots = 100;
 
@@ -43,8 +44,9 @@ enum class CommandKind {
 
 struct Command {
     CommandKind kind = CommandKind::Unknown;
-    int minutes = 0;  // Timeframe
-    int index = 0;    // Template, SymbolSet: position in the folder's file order
+    int minutes = 0;           // Timeframe
+    int index = 0;             // Template, SymbolSet: position in the folder's file order
+    bool metaTrader5 = false;  // SymbolSet: a MetaTrader 5 set, from the data folder
 };
 
 Command ClassifyCommand(int commandId);  // the low word of WM_COMMAND's wParam

@@ -29,10 +29,6 @@ std::string Hex(const void* handle) {
     return buffer;
 }
 
-std::string ReadWholeFile(const std::wstring& path) {
-    return shared::win::ReadFileBytes(path).value_or("");
-}
-
 std::string WithoutExtension(const std::wstring& name) {
     return shared::win::WideToUtf8(name.substr(0, name.rfind(L'.')));
 }
@@ -161,18 +157,10 @@ void TerminalCore::OnCommand(HWND target, WPARAM wParam, LPARAM lParam) {
             ::InvalidateRect(chart, nullptr, FALSE);
             return logged("template " + name + " applied to " + title);
         }
-        case CommandKind::SymbolSet: {
-            std::wstring file = NthFileIn(folder + L"symbolsets\\*.set", command.index);
-            if (file.empty()) {
-                return logged("symbol set " + std::to_string(command.index) + ": no such set");
-            }
-            auto symbols = SymbolSetLines(ReadWholeFile(folder + L"symbolsets\\" + file));
-            FillMarketWatch(symbols);
-            return logged("symbol set " + WithoutExtension(file) +
-                          " applied: " + std::to_string(symbols.size()) + " symbols");
-        }
+        case CommandKind::SymbolSet:
+            return logged(ApplySymbolSet(command));
         case CommandKind::SymbolsDialog:
-            return logged("symbols dialog (not shown)");
+            return logged(ShowSymbolsDialog());
         case CommandKind::About:
             return logged("about box (not shown)");
         case CommandKind::Unknown:

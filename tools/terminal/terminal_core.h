@@ -92,6 +92,10 @@ class TerminalCore {
     void PaintChart(HWND chart, HDC dc);
     ChartWindows OpenChartOnUiThread(const std::string& title);
     void RebuildNavigator();
+    // Symbol sets and the Symbols dialog (symbol_set_commands.cpp); the
+    // answers are the log's text.
+    std::string ApplySymbolSet(const Command& command);
+    std::string ShowSymbolsDialog();
 
     void Log(HWND target, const char* message, WPARAM wParam, LPARAM lParam, std::string text);
     std::string RoleOf(HWND window) const;
@@ -111,6 +115,7 @@ class TerminalCore {
     std::vector<ChartRecord> charts;  // opening order
     HWND activeFrame = nullptr;
     std::vector<std::string> marketWatchSymbols;
+    HWND symbolsDialog = nullptr;  // UI thread only
 
     HWND ChartViewOf(HWND frame) const;         // takes stateMutex
     ChartRecord* FindChart(HWND frameOrChart);  // caller holds stateMutex

@@ -107,7 +107,8 @@ TEST_F(TerminalCommands, TemplateAndSymbolSetCommandsUseTheFolderFiles) {
         {34801, "template 1: no such template"},
         {35200, "symbol set majors applied: 2 symbols"},
         {35201, "symbol set 1: no such set"},
-        {33171, "symbols dialog (not shown)"},
+        {51705, "symbol set (MetaTrader 5) 5: no such set"},
+        {33171, "symbols dialog shown: 6 symbols"},
         {57664, "about box (not shown)"},
         {40001, "unhandled command"},
     };
