@@ -202,7 +202,8 @@ int Redock(HWND chart) {
 
     const auto oldStyle = GetWindowPropertyAs<std::uint32_t>(chart, property::kOldStyle);
     if (frame) SetWindowPropertyTo(frame, property::kSMode, kFrameChartRedocked);
-    // The child style first: a window is made a child only while it has it.
+    // Set before and after: a window becomes a child only with the child
+    // style, and the system adds bits of its own to a top-level window.
     SetStyle(chart, GWL_STYLE, oldStyle);
     ::SetParent(chart, frame);
     SetStyle(chart, GWL_STYLE, oldStyle);

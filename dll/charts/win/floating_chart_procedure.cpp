@@ -128,8 +128,11 @@ LRESULT RightClickWhileDocked(HWND chart, WPARAM wParam, LPARAM lParam) {
 
     const LONG floating = ::GetWindowLongW(chart, GWL_STYLE);
     const auto docked = GetWindowPropertyAs<std::uint32_t>(chart, property::kOldStyle);
+    // Again once it is a child: the system gives a top-level window bits of
+    // its own (clipping its siblings) that the docked chart did not have.
     ::SetWindowLongW(chart, GWL_STYLE, static_cast<LONG>(docked));
     ::SetParent(chart, GetWindowPropertyAs<HWND>(chart, property::kOldParent));
+    ::SetWindowLongW(chart, GWL_STYLE, static_cast<LONG>(docked));
 
     ForwardToPreDetachProcedure(chart, WM_RBUTTONDOWN, wParam, lParam);
 
