@@ -32,8 +32,37 @@ void SetStyle(HWND window, int index, std::uint32_t style) {
     ::SetWindowLongW(window, index, static_cast<LONG>(style));
 }
 
-bool Floats(HWND chart) {
-    return HasWindowProperty(chart, property::kAttached);
+// Two programs floating one chart at once must not both find it docked: the
+// second would keep the floating style as the chart's docked one. Only
+// property reads and writes happen under it (no message is sent), so the
+// terminal's thread re-docking meanwhile never waits for long.
+std::mutex g_markMutex;
+
+// Marks the chart as floating (Attached = mark) with what re-docking needs;
+// false when it carries a mark already.
+bool MarkFloating(HWND chart, HANDLE mark, HWND frame, std::uint32_t style, bool withStyle) {
+    std::lock_guard<std::mutex> guard(g_markMutex);
+    if (HasWindowProperty(chart, property::kAttached)) return false;
+    SetWindowPropertyTo(chart, property::kOldParent, frame);
+    if (withStyle) SetWindowPropertyTo(chart, property::kOldStyle, style);
+    SetWindowProperty(chart, property::kAttached, mark);
+    return true;
+}
+
+// Clears the mark and gives what it was: of two threads re-docking one chart,
+// one does it.
+HANDLE TakeFloatingMark(HWND chart) {
+    std::lock_guard<std::mutex> guard(g_markMutex);
+    HANDLE attached = GetWindowProperty(chart, property::kAttached);
+    if (attached) ClearWindowProperty(chart, property::kAttached);
+    return attached;
+}
+
+// A chart window's frame: its parent while it is a child (a top-level
+// window's GetParent is its owner).
+HWND FrameOf(HWND chart) {
+    if (!(::GetWindowLongW(chart, GWL_STYLE) & WS_CHILD)) return nullptr;
+    return ::GetAncestor(chart, GA_PARENT);
 }
 
 void RestoreWhenMinimised(HWND main) {
@@ -65,7 +94,6 @@ void MarkFrameFloating(HWND frame, HWND chart) {
 // Undoes HideChartFrame (also what re-docking a chart that only it marked
 // does: such a chart never left its frame and kept its own style).
 int ShowFrameAgain(HWND chart) {
-    ClearWindowProperty(chart, property::kAttached);
     HWND frame = GetWindowPropertyAs<HWND>(chart, property::kOldParent);
     if (!frame) return 0;
     HWND main = ::GetAncestor(frame, GA_ROOT);
@@ -117,7 +145,9 @@ void InstallChartFrameProcedure(HWND frame) {
 int Detach(HWND chart, int flags) {
     PinLibrary();
     if (!::IsWindow(chart)) return 0;
-    if (Floats(chart)) return 1;
+    HWND frame = FrameOf(chart);
+    const std::uint32_t style = StyleOf(chart, GWL_STYLE);
+    if (!MarkFloating(chart, ToPropertyValue(1), frame, style, true)) return 1;
     RemoveHelper(chart);
     FloatingCharts().Record(reinterpret_cast<std::uintptr_t>(chart));
 
@@ -132,8 +162,6 @@ int Detach(HWND chart, int flags) {
         ::SendMessageW(chart, WM_SETICON, ICON_BIG, big);
     }
 
-    HWND frame = ::GetParent(chart);
-    const std::uint32_t style = StyleOf(chart, GWL_STYLE);
     if (frame && ::IsZoomed(frame)) ::ShowWindow(frame, SW_RESTORE);
 
     if (frame) {
@@ -142,9 +170,6 @@ int Detach(HWND chart, int flags) {
         ::SetWindowTextW(chart, title);
     }
 
-    SetWindowPropertyTo(chart, property::kOldParent, frame);
-    SetWindowPropertyTo(chart, property::kOldStyle, style);
-    SetWindowPropertyTo(chart, property::kAttached, 1);
     SetWindowPropertyTo(chart, property::kBlockAdvert, 1);
     InstallPreDetachProcedure(chart, FloatingChartProcedure);
 
@@ -178,10 +203,9 @@ int Detach(HWND chart, int flags) {
 }
 
 int Redock(HWND chart) {
-    HANDLE attached = GetWindowProperty(chart, property::kAttached);
+    HANDLE attached = TakeFloatingMark(chart);
     if (!attached) return 0;
     if (attached == reinterpret_cast<HANDLE>(chart)) return ShowFrameAgain(chart);
-    ClearWindowProperty(chart, property::kAttached);
     FloatingCharts().Forget(reinterpret_cast<std::uintptr_t>(chart));
 
     if (HWND button = GetWindowPropertyAs<HWND>(chart, property::kRedockButton)) {
@@ -262,10 +286,8 @@ int __stdcall HideChartFrame(HWND chart) {
     return shared::GuardExport(0, [&] {
         PinLibrary();
         if (!::IsWindow(chart)) return 0;
-        if (HasWindowProperty(chart, property::kAttached)) return 1;
-        HWND frame = ::GetParent(chart);
-        SetWindowPropertyTo(chart, property::kAttached, chart);
-        SetWindowPropertyTo(chart, property::kOldParent, frame);
+        HWND frame = FrameOf(chart);
+        if (!MarkFloating(chart, chart, frame, 0, false)) return 1;
         if (!frame) return 0;
         MarkFrameFloating(frame, chart);
         ::ShowWindow(frame, SW_HIDE);
@@ -278,10 +300,10 @@ int __stdcall RestoreChartFrame(HWND chart) {
     return shared::GuardExport(0, [&] {
         HANDLE attached = GetWindowProperty(chart, property::kAttached);
         if (!attached) return 1;
-        if (attached == reinterpret_cast<HANDLE>(chart)) return ShowFrameAgain(chart);
-        // A chart that really floats: only clearing its mark would leave a
-        // floating window that nothing re-docks any more.
-        return Redock(chart);
+        // A chart that really floats is re-docked: only clearing its mark
+        // would leave a floating window that nothing re-docks any more.
+        Redock(chart);
+        return 0;
     });
 }
 }

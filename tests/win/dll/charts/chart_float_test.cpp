@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -515,6 +517,32 @@ TEST_F(FloatingCharts, RestoreChartFrameOnAFloatingChartRedocksIt) {
     ASSERT_EQ(Detach(chart.chart, 1), 0);
     EXPECT_EQ(restoreFrame_(chart.chart), 0);
     ExpectDocked(chart, docked);
+}
+
+// Two programs floating one chart at once: one floats it, the other finds it
+// floating, and the docked style kept is the docked one.
+TEST_F(FloatingCharts, ConcurrentDetachesFloatTheChartOnce) {
+    const standin::ChartWindows chart = terminal_.chart(0);
+    const LONG docked = ::GetWindowLongW(chart.chart, GWL_STYLE);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<int> ready{0};
+        int results[2] = {-1, -1};
+        std::vector<std::thread> programs;
+        for (int i = 0; i < 2; ++i) {
+            programs.emplace_back([&, i] {
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                results[i] = Detach(chart.chart, 0);
+            });
+        }
+        for (auto& program : programs) program.join();
+        EXPECT_EQ(results[0] + results[1], 1);
+        ExpectFloating(chart, docked);
+        ASSERT_EQ(Reattach(chart.chart), 0);
+        ExpectDocked(chart, docked);
+    }
 }
 
 TEST_F(FloatingCharts, WindowsThatAreNoChartsChangeNothing) {
