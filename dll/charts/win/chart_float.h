@@ -22,7 +22,9 @@ int __stdcall RestoreChartFrame(HWND chart);
 namespace halden::charts {
 
 // Puts the floating charts' frame procedure on a chart frame window, keeping
-// the frame's current procedure in its PreDetachWindowProcedure property.
+// the frame's current procedure in its PreDetachWindowProcedure property. A
+// frame that runs it already keeps what it saved (it would otherwise forward
+// to itself); call it once the procedures put on since are off again.
 void InstallChartFrameProcedure(HWND frame);
 
 }  // namespace halden::charts

@@ -1,25 +1,29 @@
 // Members of IWBCustomizer that float the panel's chart and re-dock it.
-//
-// To build one, replace its NotImplemented answer with a call into the area's
-// code (see shared/win/com_answer.h), for example
-//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/charts/property_names.h"
+#include "dll/charts/win/chart_float.h"
+#include "dll/core/win/terminal_windows.h"
+#include "dll/core/win/window_properties.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 
 // DISPID 36
 HRESULT CWBCustomizer::DetachMT4Window(LONG Flags) {
-    return NotImplemented();
+    return Run([&] { ::DetachChart2(Windows().chart, static_cast<int>(Flags)); });
 }
 
 // DISPID 37
 HRESULT CWBCustomizer::AttachMT4Window() {
-    return NotImplemented();
+    return Run([&] {
+        ::ReattachChart(Windows().chart);
+        if (HWND terminal = FirstTerminalWindow()) ::SetForegroundWindow(terminal);
+    });
 }
 
 // DISPID 38
 HRESULT CWBCustomizer::get_IsMT4WindowDetached(LONG* pVal) {
-    return NotImplemented(pVal);
+    return Answer(pVal,
+                  [&] { return HasWindowProperty(Windows().chart, property::kAttached) ? 1 : 0; });
 }
 
 }  // namespace halden::script
