@@ -21,6 +21,7 @@
 #include "dll/core/win/library_pin.h"
 #include "dll/core/win/settings.h"
 #include "dll/core/win/window_properties.h"
+#include "dll/core/win/window_subclass.h"
 #include "dll/exchange/win/interface_language.h"
 #include "dll/navigator/win/new_chart.h"
 #include "dll/panels/property_names.h"
@@ -236,9 +237,7 @@ void StartFetchIfDue(Record& record) {
 }
 
 LRESULT Forward(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WNDPROC previous = GetWindowPropertyAs<WNDPROC>(window, property::kOldWndProc);
-    if (!previous) return ::DefWindowProcA(window, message, wParam, lParam);
-    return ::CallWindowProcA(previous, window, message, wParam, lParam);
+    return ForwardMessage(window, message, wParam, lParam);
 }
 
 std::optional<ImageRect> ImageRectOf(HWND chart, const Record& record) {
@@ -428,12 +427,9 @@ int CreateOverlay(const OverlayRequest& request) {
         slots[slot] = record.release();
         StartFetchIfDue(*slots[slot]);
     }
-    if (!HasWindowProperty(chart, property::kOldWndProc)) {
-        const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(chart, GWLP_WNDPROC));
-        if (current && SetWindowPropertyTo(chart, property::kOldWndProc, current)) {
-            ::SetWindowLongPtrA(chart, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OverlayProcedure));
-        }
-    }
+    // A chart that already has a procedure of the library's (a panel's)
+    // keeps it.
+    SubclassWindow(chart, &OverlayProcedure);
     return 1;
 }
 
@@ -447,11 +443,7 @@ int RemoveOverlay(HWND chart) {
     ::SetWindowRgn(chart, nullptr, TRUE);
     if (!record) return 0;
     int result = 0;
-    if (WNDPROC previous = GetWindowPropertyAs<WNDPROC>(chart, property::kOldWndProc)) {
-        ::SetWindowLongPtrA(chart, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        ::RemovePropA(chart, property::kOldWndProc);
-        result = 1;
-    }
+    if (RemoveSubclass(chart)) result = 1;
     ::SendMessageA(chart, WM_USER, 0, 0);
     try {
         std::thread([record] { shared::GuardThreadEntry([&] { Release(record); }); }).detach();

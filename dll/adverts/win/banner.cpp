@@ -18,6 +18,7 @@
 #include "dll/core/win/settings.h"
 #include "dll/core/win/terminal_windows.h"
 #include "dll/core/win/window_properties.h"
+#include "dll/core/win/window_subclass.h"
 #include "shared/ascii_case.h"
 #include "shared/procedure_guard.h"
 #include "shared/thread_guard.h"
@@ -88,9 +89,7 @@ void OpenBrokerPage(HWND button) {
 }
 
 LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WNDPROC previous = GetWindowPropertyAs<WNDPROC>(window, property::kOldWndProc);
-    if (!previous) return ::DefWindowProcA(window, message, wParam, lParam);
-    return ::CallWindowProcA(previous, window, message, wParam, lParam);
+    return ForwardMessage(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ToolBarProcedure(HWND toolBar, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -167,10 +166,7 @@ void RunBanner(const BannerRequest& request) {
     SetWindowPropertyTo(button, property::kBrokerId, request.brokerId);
     SetWindowPropertyTo(toolBar, property::kButtonHwnd, button);
 
-    const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(toolBar, GWLP_WNDPROC));
-    if (current && SetWindowPropertyTo(toolBar, property::kOldWndProc, current)) {
-        ::SetWindowLongPtrA(toolBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ToolBarProcedure));
-    }
+    SubclassWindow(toolBar, &ToolBarProcedure);
     ::InvalidateRect(button, nullptr, TRUE);
 
     // The button goes with the tool bar; the loop looks every second.
