@@ -368,6 +368,36 @@ void Click(HWND chart, LPARAM lParam) {
     }
 }
 
+void Release(Record* record) {
+    while (record->inUse.load() > 0) ::Sleep(1000);
+    { std::lock_guard<ProcessLock> fetch(record->fetchLock); }
+    delete record;
+}
+
+// Out of the table: nobody can reach the record any more but those who hold
+// a use of it.
+Record* TakeOutOfTable(HWND chart) {
+    std::lock_guard<ProcessLock> table(AdvertOverlayLock());
+    Record* record = FindRecord(chart);
+    if (record) AdvertOverlays()[record->slot] = nullptr;
+    return record;
+}
+
+void StartRelease(Record* record) {
+    try {
+        std::thread([record] { shared::GuardThreadEntry([&] { Release(record); }); }).detach();
+    } catch (...) {
+        // Without a thread the record stays: freeing it here could pull it
+        // from under a fetch.
+    }
+}
+
+// A chart closed without RemoveHelper gives its slot back, or closed charts
+// would fill the table for the rest of the session.
+void ForgetClosedChart(HWND chart) {
+    if (Record* record = TakeOutOfTable(chart)) StartRelease(record);
+}
+
 LRESULT CALLBACK OverlayProcedure(HWND chart, UINT message, WPARAM wParam, LPARAM lParam) {
     return shared::GuardProcedure(
         [&] { return ::DefWindowProcA(chart, message, wParam, lParam); },
@@ -385,17 +415,17 @@ LRESULT CALLBACK OverlayProcedure(HWND chart, UINT message, WPARAM wParam, LPARA
                 case WM_RBUTTONUP:
                     Click(chart, lParam);
                     break;
+                case WM_NCDESTROY: {
+                    const LRESULT answer = Forward(chart, message, wParam, lParam);
+                    RemoveSubclass(chart);
+                    ForgetClosedChart(chart);
+                    return answer;
+                }
                 default:
                     break;
             }
             return Forward(chart, message, wParam, lParam);
         });
-}
-
-void Release(Record* record) {
-    while (record->inUse.load() > 0) ::Sleep(1000);
-    { std::lock_guard<ProcessLock> fetch(record->fetchLock); }
-    delete record;
 }
 
 }  // namespace
@@ -434,23 +464,13 @@ int CreateOverlay(const OverlayRequest& request) {
 }
 
 int RemoveOverlay(HWND chart) {
-    Record* record = nullptr;
-    {
-        std::lock_guard<ProcessLock> table(AdvertOverlayLock());
-        record = FindRecord(chart);
-        if (record) AdvertOverlays()[record->slot] = nullptr;
-    }
+    Record* record = TakeOutOfTable(chart);
     ::SetWindowRgn(chart, nullptr, TRUE);
     if (!record) return 0;
     int result = 0;
     if (RemoveSubclass(chart)) result = 1;
     ::SendMessageA(chart, WM_USER, 0, 0);
-    try {
-        std::thread([record] { shared::GuardThreadEntry([&] { Release(record); }); }).detach();
-    } catch (...) {
-        // Without a thread the record stays: freeing it here could pull it
-        // from under a fetch.
-    }
+    StartRelease(record);
     return result;
 }
 

@@ -391,6 +391,19 @@ TEST_F(AdvertOverlays, RemovalRestoresTheChartAndClearsItsRegionWithOrWithoutOve
     Repaint(chart);
 }
 
+TEST_F(AdvertOverlays, AClosedChartGivesItsSlotBack) {
+    Serve(PictureResponse("advert.png"));
+    const standin::ChartWindows opened = terminal_.OpenChart("AUDUSD,H4");
+    ASSERT_EQ(CreateHelper2(7, opened.chart, 5, 15, 0, 30, nullptr, 0), 1);
+    ASSERT_TRUE(WaitForFetches(opened.chart, 1));
+    terminal_.RunOnUiThread([&] {
+        ::SendMessageW(terminal_.windows().mdiClient, WM_MDIDESTROY,
+                       reinterpret_cast<WPARAM>(opened.frame), 0);
+    });
+    EXPECT_FALSE(::IsWindow(opened.chart));
+    EXPECT_FALSE(InspectOverlay(opened.chart));
+}
+
 TEST_F(AdvertOverlays, ChartWithAPanelProcedureKeepsIt) {
     const HWND chart = Chart();
     const LONG_PTR original = ::GetWindowLongPtrW(chart, GWLP_WNDPROC);
