@@ -1,15 +1,12 @@
 // Members of IWBCustomizer for advert overlays.
-//
-// To build one, replace its NotImplemented answer with a call into the area's
-// code (see shared/win/com_answer.h), for example
-//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/adverts/win/advertising_disabled.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 
 // DISPID 61
 HRESULT CWBCustomizer::IsAdvertisingDisabled(LONG* pVal) {
-    return NotImplemented(pVal);
+    return Answer(pVal, [] { return LONG{adverts::IsAdvertisingDisabled() ? 1 : 0}; });
 }
 
 }  // namespace halden::script
