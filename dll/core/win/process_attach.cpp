@@ -44,6 +44,12 @@ bool AttachToProcess(HINSTANCE instance) noexcept {
     return ComModule::Instance().LockCreated();
 }
 
+void RunAreaAttachSteps(HINSTANCE instance) noexcept {
+    for (std::size_t step = 0; step < g_steps.size(); ++step) {
+        Run(static_cast<AttachStep>(step), instance);
+    }
+}
+
 void DetachFromProcess() noexcept {
     for (const SuppliedStep& step : g_steps) {
         if (step.detach) step.detach();

@@ -11,6 +11,11 @@ namespace halden {
 bool AttachToProcess(HINSTANCE instance) noexcept;
 void DetachFromProcess() noexcept;
 
+// The areas' steps alone, in their order, for a program that links the
+// areas' code itself (tests) and so has no attach of the library: without
+// them the areas' locks and tables are not made.
+void RunAreaAttachSteps(HINSTANCE instance) noexcept;
+
 // The steps of process attach that create the tables, locks and window
 // classes of the areas above core, in the order the attach runs them. The
 // advert overlays come before the module is pinned, the others after it; the
