@@ -9,6 +9,16 @@
 // results are new buffers that Halden never frees.
 
 #import "Halden.dll"
+// 1 made, already there or advertising disabled; 0 BlockAdvert, table full or set-up failed
+int CreateHelper(int type, int chart, int xMargin, int yMargin, int corner, int refreshMinutes);
+// as CreateHelper
+int CreateHelper2(int type, int chart, int xMargin, int yMargin, int corner, int refreshMinutes, uchar &data1[], int data2);
+// as CreateHelper2; 0 also when the text cannot be converted
+int CreateHelper2W(int type, int chart, int xMargin, int yMargin, int corner, int refreshMinutes, string data1, int data2);
+// always 1
+int DisplayBannerLogo(uchar &largePicture[], uchar &smallPicture[], int width, int brokerId);
+// 1 the overlay was taken off the chart, else 0
+int RemoveHelper(int chart);
 // the terminal's main window, 0 when none qualifies
 int GetMT4TopLevelWindow();
 // the same window; Halden takes it as the main window from now on, 0 removes the override
@@ -23,6 +33,16 @@ int GPropSet(string name, string value);
 string GPropGet(string name);
 // the value, or the default
 int ReadIniValue(uchar &fileName[], uchar &section[], uchar &key[], uchar &defaultValue[]);
+// 0 the chart floats now, 1 it already floated
+int DetachChart(int chart);
+// 0 the chart floats now, 1 it already floated; flags 1 hides the frame, 2 adds a Dock button
+int DetachChart2(int chart, int flags);
+// always 0; a floating chart is docked again
+int ReattachChart(int chart);
+// 1 the chart already floated, else 0
+int HideChartFrame(int chart);
+// 1 the chart did not float, else 0
+int RestoreChartFrame(int chart);
 // the terminal's interface language, empty when unknown
 int GetMetatraderLanguage(int window);
 // the id of the button the user pressed; type: the message-box style
@@ -94,6 +114,22 @@ string HaldenTextAt(int address, uint codePage)
    ArrayResize(bytes, length);
    RtlMoveMemory(bytes, address, length);
    return CharArrayToString(bytes, 0, length, codePage);
+  }
+
+int HaldenCreateHelper2(int type, int chart, int xMargin, int yMargin, int corner, int refreshMinutes, string data1, int data2)
+  {
+   uchar data1Bytes[];
+   HaldenTextBytes(data1, data1Bytes, CP_ACP);
+   return CreateHelper2(type, chart, xMargin, yMargin, corner, refreshMinutes, data1Bytes, data2);
+  }
+
+int HaldenDisplayBannerLogo(string largePicture, string smallPicture, int width, int brokerId)
+  {
+   uchar largePictureBytes[];
+   HaldenTextBytes(largePicture, largePictureBytes, CP_ACP);
+   uchar smallPictureBytes[];
+   HaldenTextBytes(smallPicture, smallPictureBytes, CP_ACP);
+   return DisplayBannerLogo(largePictureBytes, smallPictureBytes, width, brokerId);
   }
 
 int HaldenDoDownload(string address, int flags)
