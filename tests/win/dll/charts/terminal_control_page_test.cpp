@@ -224,6 +224,30 @@ TEST_F(TerminalControlPage, OpenChartAndScriptAnswersTheNewChartAndSwitchesItsTi
     EXPECT_EQ(terminal_.charts().size(), 4u);
 }
 
+TEST_F(TerminalControlPage, WithoutItsFrameThePageFindsNoNewChart) {
+    // The chart still opens, but without the frame's MDI client no window
+    // is taken for it: not one of the desktop's.
+    page_->SetWindows({nullptr, nullptr, nullptr});
+    std::size_t from = terminal_.LogSize();
+    EXPECT_EQ(Integer(L"external.OpenChartAndScript('USDJPY', 60, 0, '', 0)"), 0);
+    EXPECT_EQ(CountCommands(from, kNewChartCommand), 1u);
+    EXPECT_EQ(CountCommands(from, 35400), 0u);
+    EXPECT_EQ(terminal_.charts().size(), 3u);
+    EXPECT_EQ(Integer(L"external.FindEAWindow('x', 1, 'y')"), 0);
+    EXPECT_EQ(Integer(L"external.IsStrategyTester"), 0);
+    Run(L"external.ForceTick();");  // nothing to tick
+}
+
+TEST_F(TerminalControlPage, WithoutMarketWatchNoChartOpens) {
+    HWND list = terminal_.windows().marketWatchList;
+    terminal_.RunOnUiThread([&] { ::DestroyWindow(list); });
+    std::size_t from = terminal_.LogSize();
+    EXPECT_EQ(Integer(L"external.OpenChart('EURUSD')"), 0);
+    EXPECT_EQ(Integer(L"external.OpenChartAndScript('EURUSD', 60, 0, '', 0)"), 0);
+    EXPECT_EQ(CountCommands(from, kNewChartCommand), 0u);
+    EXPECT_EQ(terminal_.charts().size(), 2u);
+}
+
 TEST_F(TerminalControlPage, OpenChartAndScriptAppliesATemplateByItsPosition) {
     std::size_t from = terminal_.LogSize();
     const long handle = Integer(L"external.OpenChartAndScript('XAUUSD', 0, 1, 'adx', 0)");
