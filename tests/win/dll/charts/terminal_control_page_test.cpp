@@ -6,11 +6,9 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "dll/exchange/win/panel_properties.h"
@@ -43,6 +41,7 @@ standin::TerminalOptions Options() {
     options.charts = {"EURUSD,H1", "GBPUSD,M15"};
     options.templates = {"default", "ADX", "Trend"};
     options.testerPaused = true;
+    options.confirmPrograms = true;
     options.writeFolderFiles = true;
     return options;
 }
@@ -286,76 +285,41 @@ TEST_F(TerminalControlPage, AMissingTemplateIsToldUnlessTheFlagsSilenceIt) {
     EXPECT_EQ(terminal_.charts().size(), 4u);
 }
 
-// A confirmation dialog of a program, as the terminal shows one: titled with
-// the program's name, with an OK button; it counts the presses it receives.
-class ConfirmationWindow {
-  public:
-    explicit ConfirmationWindow(const wchar_t* title) {
-        thread_ = std::thread([this, title = std::wstring(title)] {
-            WNDCLASSW windowClass{};
-            windowClass.lpfnWndProc = Procedure;
-            windowClass.hInstance = ::GetModuleHandleW(nullptr);
-            windowClass.lpszClassName = L"ConfirmationWindowOfTest";
-            ::RegisterClassW(&windowClass);
-            window_ = ::CreateWindowExW(0, windowClass.lpszClassName, title.c_str(),
-                                        WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                                        windowClass.hInstance, nullptr);
-            ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            ok_ = ::CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24,
-                                    window_, reinterpret_cast<HMENU>(IDOK), nullptr, nullptr);
-            ready_ = true;
-            MSG message;
-            while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
-            ::DestroyWindow(window_);
-        });
-        while (!ready_) std::this_thread::sleep_for(5ms);
-    }
-    ~ConfirmationWindow() {
-        ::PostThreadMessageW(::GetWindowThreadProcessId(window_, nullptr), WM_QUIT, 0, 0);
-        thread_.join();
-    }
-    int presses() const { return presses_; }
-
-  private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self =
-            reinterpret_cast<ConfirmationWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (self && message == WM_COMMAND && wParam == IDOK &&
-            reinterpret_cast<HWND>(lParam) == self->ok_) {
-            ++self->presses_;
-            return 0;
-        }
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    std::thread thread_;
-    std::atomic<bool> ready_{false};
-    std::atomic<int> presses_{0};
-    HWND window_ = nullptr;
-    HWND ok_ = nullptr;
-};
-
 TEST_F(TerminalControlPage, OpenChartAndScriptStartsAProgramAndConfirmsItsDialog) {
-    // Without flag 1 nobody confirms; a confirmation would look at once.
-    ConfirmationWindow quiet(L"Quiet Script");
-    EXPECT_NE(Integer(L"external.OpenChartAndScript('GBPUSD', 0, 14, 'Quiet Script', 0)"), 0);
-
-    ConfirmationWindow confirmation(L"Trend Script");
+    // The stand-in shows a window titled with the program's name for each
+    // program it starts. Without flag 1 nobody confirms it; a confirmation
+    // would look at once, well before the next chart has opened.
+    auto confirmedLine = [](const std::string& name) {
+        return [line = "program \"" + name + "\" confirmed"](const LogEntry& e) {
+            return e.message == "WM_COMMAND" && e.text == line;
+        };
+    };
     std::size_t from = terminal_.LogSize();
+    EXPECT_NE(Integer(L"external.OpenChartAndScript('GBPUSD', 0, 14, 'Quiet Script', 0)"), 0);
+    HWND quiet = ::FindWindowW(nullptr, L"Quiet Script");
+    ASSERT_NE(quiet, nullptr);
+
     const long handle = Integer(L"external.OpenChartAndScript('GBPUSD', 0, 16, 'Trend Script', 1)");
     ASSERT_NE(handle, 0);
     auto started = WaitFor(from, [](const LogEntry& e) {
-        return e.message == "MetaTrader4_Internal_Message" && e.text.starts_with("started program");
+        return e.message == "MetaTrader4_Internal_Message" &&
+               e.text == "started program \"Trend Script\" kind 16";
     });
     ASSERT_TRUE(started);
     EXPECT_EQ(started->window, static_cast<std::uint32_t>(handle));
     EXPECT_EQ(started->wParam, 16u);
-    EXPECT_EQ(started->text, "started program \"Trend Script\" kind 16");
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (confirmation.presses() < 3 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
+    auto confirmed = WaitFor(from, confirmedLine("Trend Script"));
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(confirmed->window, static_cast<std::uint32_t>(handle));
+    EXPECT_EQ(::FindWindowW(nullptr, L"Trend Script"), nullptr);
+
+    std::size_t confirmations = 0;
+    for (const LogEntry& entry : LogSince(from)) {
+        confirmations += confirmedLine("Trend Script")(entry);
+        EXPECT_FALSE(confirmedLine("Quiet Script")(entry));
     }
-    EXPECT_EQ(confirmation.presses(), 3);
-    EXPECT_EQ(quiet.presses(), 0);
+    EXPECT_EQ(confirmations, 1u);
+    EXPECT_TRUE(::IsWindow(quiet));
 }
 
 TEST_F(TerminalControlPage, FindEAWindowByTheMarksOfThePrograms) {
