@@ -19,6 +19,7 @@
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
 #include "tests/win/installer/app/screenshot.h"
+#include "tests/win/dll/charts/served_log.h"
 #include "tools/terminal/terminal.h"
 
 namespace {
@@ -31,7 +32,6 @@ using ChangeSymbolFn = std::int32_t __stdcall(std::int32_t, const char*);
 using TesterFn = std::int32_t __stdcall();
 
 constexpr DWORD kLogWait = 5000;
-constexpr unsigned kBarrierCommand = 0;  // no command of the terminal
 constexpr unsigned kAboutCommand = 57664;
 constexpr unsigned kTesterToggle = 1402;
 
@@ -96,20 +96,10 @@ class TerminalControlExports : public ::testing::Test {
         auto customize = halden_.Export<CustomizeFn>("CustomizeMT4Window");
         return OnProgramThread([&] { return customize(find, replacement, about); });
     }
-    // The log from `from` on, once the stand-in has served everything posted
-    // to its windows so far: a command posted last is served last. (A task
-    // run on its thread would not do: sent messages overtake posted ones.)
     std::vector<LogEntry> LogSince(std::size_t from) {
-        const std::size_t mark = terminal_.LogSize();
-        ::PostMessageW(main(), WM_COMMAND, kBarrierCommand, 0);
-        auto isBarrier = [](const LogEntry& e) {
-            return e.message == "WM_COMMAND" && e.wParam == kBarrierCommand;
-        };
-        EXPECT_TRUE(terminal_.WaitForLog(isBarrier, kLogWait, mark));
-        auto log = terminal_.Log();
-        std::vector<LogEntry> since(log.begin() + std::min(from, log.size()), log.end());
-        std::erase_if(since, isBarrier);
-        return since;
+        auto since = charts_test::ServedLogSince(terminal_, from);
+        EXPECT_TRUE(since) << "the stand-in did not serve its queue";
+        return since.value_or(std::vector<LogEntry>{});
     }
     HWND main() const { return terminal_.windows().main; }
 

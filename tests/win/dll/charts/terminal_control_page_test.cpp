@@ -17,6 +17,7 @@
 #include "tests/support/ui_driver.h"
 #include "tests/win/dll/script/page_object.h"
 #include "tests/win/dll/script/script_host.h"
+#include "tests/win/dll/charts/served_log.h"
 #include "tools/terminal/terminal.h"
 
 namespace {
@@ -27,7 +28,6 @@ using standin::LogEntry;
 using namespace std::chrono_literals;
 
 constexpr DWORD kLogWait = 5000;
-constexpr unsigned kBarrierCommand = 0;  // no command of the terminal
 constexpr unsigned kNewChartCommand = 33160;
 constexpr unsigned kTesterToggle = 1402;
 constexpr unsigned kFirstTemplateCommand = 34800;
@@ -72,20 +72,10 @@ class TerminalControlPage : public ::testing::Test {
             << Narrow(statements) << ": " << Narrow(host_->LastError());
     }
 
-    // The log from `from` on, once the stand-in has served everything posted
-    // to its windows so far: a command posted last is served last. (A task
-    // run on its thread would not do: sent messages overtake posted ones.)
     std::vector<LogEntry> LogSince(std::size_t from) {
-        const std::size_t mark = terminal_.LogSize();
-        ::PostMessageW(terminal_.windows().main, WM_COMMAND, kBarrierCommand, 0);
-        auto isBarrier = [](const LogEntry& e) {
-            return e.message == "WM_COMMAND" && e.wParam == kBarrierCommand;
-        };
-        EXPECT_TRUE(terminal_.WaitForLog(isBarrier, kLogWait, mark));
-        auto log = terminal_.Log();
-        std::vector<LogEntry> since(log.begin() + std::min(from, log.size()), log.end());
-        std::erase_if(since, isBarrier);
-        return since;
+        auto since = charts_test::ServedLogSince(terminal_, from);
+        EXPECT_TRUE(since) << "the stand-in did not serve its queue";
+        return since.value_or(std::vector<LogEntry>{});
     }
     std::optional<LogEntry> WaitFor(std::size_t from,
                                     const std::function<bool(const LogEntry&)>& match) {
