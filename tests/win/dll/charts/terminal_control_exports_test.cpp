@@ -192,6 +192,15 @@ TEST_F(TerminalControlExports, TheAboutCommandShowsThePageInAnAboutBox) {
     EXPECT_TRUE(containerStyle & WS_HSCROLL);
     RECT client{}, inner{};
     ::GetClientRect(dialog, &client);
+    RECT template_{0, 0, 298, 161};  // dialog units of the template
+    ASSERT_TRUE(::MapDialogRect(dialog, &template_));
+    EXPECT_EQ(client.right, template_.right);
+    EXPECT_EQ(client.bottom, template_.bottom);
+    // It wears the terminal's own small icon.
+    auto mainIcon = ::SendMessageW(main(), WM_GETICON, ICON_SMALL, 0);
+    if (!mainIcon) mainIcon = static_cast<LRESULT>(::GetClassLongPtrW(main(), GCLP_HICONSM));
+    EXPECT_NE(mainIcon, 0);
+    EXPECT_EQ(::SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), mainIcon);
     ::GetWindowRect(container, &inner);
     EXPECT_EQ(inner.right - inner.left, client.right);
     EXPECT_EQ(inner.bottom - inner.top, client.bottom);
