@@ -24,6 +24,9 @@ struct TerminalOptions {
     // which readers of the terminal's windows look for.
     std::string mainClassName = "MetaQuotes::MetaTrader::4.00";
     bool testerPaused = true;
+    // Programs started on a chart ask for their inputs to be confirmed
+    // (tools/terminal/program_confirmation.h).
+    bool confirmPrograms = false;
     // A Navigator refresh request rebuilds the tree, dropping items others
     // added, as the terminal does when it rescans its program folders.
     bool rebuildNavigatorOnRefresh = true;

@@ -15,6 +15,7 @@
 #include "tools/terminal/folder_files.h"
 #include "tools/terminal/layout.h"
 #include "tools/terminal/process_memory.h"
+#include "tools/terminal/program_confirmation.h"
 #include "tools/terminal/titles.h"
 
 namespace standin {
@@ -206,6 +207,11 @@ void TerminalCore::OnInternalMessage(HWND target, WPARAM wParam, LPARAM lParam) 
                 if (ChartRecord* record = FindChart(target)) record->programs.push_back(*name);
             }
             ::InvalidateRect(target, nullptr, FALSE);
+            if (options.confirmPrograms) {
+                ShowProgramConfirmation(windows.main, *name, [this, target, name = *name] {
+                    Log(target, "WM_COMMAND", IDOK, 0, "program " + QuoteText(name) + " confirmed");
+                });
+            }
             return logged("started program " + QuoteText(*name) + " kind " +
                           std::to_string(static_cast<std::uint32_t>(wParam)));
         }

@@ -10,6 +10,7 @@
 #include "shared/win/text.h"
 #include "tools/terminal/quotes.h"
 #include "tools/terminal/terminal_core.h"
+#include "tools/terminal/terminal_icon.h"
 #include "tools/terminal/titles.h"
 
 namespace standin {
@@ -96,6 +97,8 @@ void TerminalCore::BuildWindows() {
                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, options.left, options.top,
                           options.width, options.height, nullptr, nullptr, Instance(), this);
     if (!windows.main) throw std::runtime_error("cannot create the main window");
+    ::SendMessageW(windows.main, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(TerminalSmallIcon()));
     CreateBars();
 
     CLIENTCREATESTRUCT client{nullptr, kFirstMdiChildId};
