@@ -351,4 +351,52 @@ TEST_F(NavigatorEntries, PageScriptAsksForTheSameRescan) {
     EXPECT_TRUE(refreshed);
 }
 
+TEST_F(NavigatorEntries, ANewChartIsOpenedEvenWithNoSymbolSelected) {
+    HWND list = terminal.windows().marketWatchList;
+    terminal.RunOnUiThread([&] {
+        LVITEMW none{};
+        none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&none));
+    });
+    ASSERT_EQ(add(main, "Script", 141, "!sScript"), 0);
+    std::vector<HWND> frames;
+    for (const standin::ChartWindows& chart : terminal.charts()) frames.push_back(chart.frame);
+    std::size_t from = terminal.LogSize();
+    DoubleClickData(141);
+    ASSERT_TRUE(NextProgramStart(from));
+    auto opened = terminal.WaitForLog(
+        [](const standin::LogEntry& e) { return e.text.rfind("new chart", 0) == 0; }, 100, from);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->text.rfind("new chart EURUSD,H1 ", 0), 0u) << opened->text;
+    EXPECT_TRUE(terminal.WaitForLog(
+        [](const standin::LogEntry& e) {
+            return e.target == "market-watch-list" && e.text == "select first symbol";
+        },
+        100, from));
+    // The charts that were there before are told apart from the new one.
+    for (HWND frame : frames) EXPECT_NE(::GetPropA(frame, "NewWindowEnumTag"), nullptr);
+    EXPECT_EQ(::GetPropA(terminal.charts().back().frame, "NewWindowEnumTag"), nullptr);
+}
+
+TEST_F(NavigatorEntries, EntriesOutliveARebuiltTree) {
+    auto* update = halden.Export<UpdateNavigatorMT4>("UpdateNavigatorMT4");
+    ASSERT_EQ(add(main, "Kept", 151, "!sFirst"), 0);
+    std::size_t from = terminal.LogSize();
+    ASSERT_EQ(update(), 1);
+    ASSERT_TRUE(terminal.WaitForLog(
+        [](const standin::LogEntry& e) { return e.text == "navigator refreshed"; }, 5000, from));
+    EXPECT_THROW(ItemWithData(terminal, 151), std::runtime_error);
+    // Added again, the id makes an item of its own; the first entry still
+    // answers the double-click, being the first with the id.
+    EXPECT_EQ(add(main, "Kept", 151, "!sSecond"), 0);
+    from = terminal.LogSize();
+    DoubleClickData(151);
+    auto started = NextProgramStart(from);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->text, "started program \"First\" kind 16");
+    EXPECT_EQ(remove(main, 151), 0);
+    EXPECT_EQ(remove(main, 151), 0);
+    EXPECT_EQ(remove(main, 151), 1);
+}
+
 }  // namespace
