@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/procedure_guard.h"
+
 namespace halden::navigator {
 
 // The main window an export works on: the root ancestor of the given window,
@@ -45,13 +47,12 @@ struct DescendantSearch {
 template <typename Test>
 BOOL CALLBACK VisitDescendant(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<DescendantSearch<Test>*>(context);
-    try {
+    // A test that throws ends the search.
+    return shared::GuardProcedure(BOOL{FALSE}, [&]() -> BOOL {
         if (!(*search->test)(window)) return TRUE;
-    } catch (...) {
+        search->found = window;
         return FALSE;
-    }
-    search->found = window;
-    return FALSE;
+    });
 }
 
 template <typename Test>

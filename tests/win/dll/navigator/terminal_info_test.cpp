@@ -91,9 +91,12 @@ TEST_F(TerminalInfo, PlainLabelInTheInfoPane) {
     EXPECT_EQ(logFont.lfHeight, -::MulDiv(8, pixelsPerInch, 72));
     EXPECT_EQ(logFont.lfCharSet, ANSI_CHARSET);
     EXPECT_FALSE(logFont.lfItalic || logFont.lfUnderline || logFont.lfStrikeOut);
-    // A plain label has none of the linked label's parts.
+    // A plain label has none of the linked label's parts, and a click on it
+    // is the system class's alone.
     EXPECT_EQ(::GetPropA(label, "OldTTWndProc"), nullptr);
     EXPECT_EQ(::GetPropA(label, "ClickUrl"), nullptr);
+    terminal.RunOnUiThread([&] { ::SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(3, 3)); });
+    EXPECT_EQ(::GetPropA(label, "LastClick"), nullptr);
 }
 
 TEST_F(TerminalInfo, OneLabelPerProcess) {
