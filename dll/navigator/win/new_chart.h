@@ -8,7 +8,10 @@
 
 namespace halden::navigator {
 
-// The new chart frame window, or null when none appeared in time.
+// The new chart frame window, or null when none appeared in time. Returns
+// once the frame has its first child (the chart window). Waits for the
+// terminal's window thread: call it from a thread of its own, never from
+// that thread or an MQL4 program's.
 HWND OpenNewChart(HWND mdiClient);
 
 }  // namespace halden::navigator

@@ -1,15 +1,12 @@
 // Members of IWBCustomizer for the terminal's Navigator.
-//
-// To build one, replace its NotImplemented answer with a call into the area's
-// code (see shared/win/com_answer.h), for example
-//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+#include "dll/navigator/win/navigator_entries.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
 
 // DISPID 54
 HRESULT CWBCustomizer::UpdateMT4Navigator(LONG* Success) {
-    return NotImplemented(Success);
+    return Answer(Success, [] { return LONG(navigator::RequestNavigatorRescan()); });
 }
 
 }  // namespace halden::script
