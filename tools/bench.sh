@@ -20,3 +20,4 @@ run exchange_bench
 run panel_exchange_bench
 run install_bench
 run copy_list_bench
+run chart_marker_bench

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dll/charts/chart_marker_rules.h"
 #include "dll/charts/property_names.h"
@@ -146,6 +147,12 @@ LRESULT MarkerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         }
         case WM_DESTROY:
             ::KillTimer(window, kMarkerTimerId);
+            // A popup's owner is the top-level window above its owner, so the
+            // tooltip would outlive the marker window (and be destroyed from
+            // the terminal's thread with the main window).
+            if (ChartMarkerRecord* record = RecordOf(window); record && record->tooltipWindow) {
+                ::DestroyWindow(std::exchange(record->tooltipWindow, nullptr));
+            }
             break;
         case WM_NCDESTROY:
             ReleaseRecord(window);
