@@ -289,7 +289,10 @@ void StartDrag(HWND handle, ChartMarkerRecord& record, LPARAM lParam) {
     HWND chart = nullptr;
     {
         std::lock_guard recordLock(record.lock);
-        if (record.removed || !IsDraggable(record.flags)) return;
+        // A dropped marker waits for the page's answer before it moves again.
+        if (record.removed || !IsDraggable(record.flags) || record.dragState != DragState::kIdle) {
+            return;
+        }
         chart = record.chart;
     }
     const int height = DrawingAreaHeight(chart);

@@ -300,6 +300,13 @@ TEST_F(ChartMarkers, DragDropAndAnswer) {
     EXPECT_EQ(::GetPropA(marker.drag, "indrag"), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return DragLine() == nullptr; }));
 
+    // Until the page answers, the marker does not move again.
+    PressAndMove(marker, 40);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(RectIn(chart(), marker.marker).top, 226);
+    Mouse(marker, WM_LBUTTONUP, {start.x, start.y + 40});
+    EXPECT_EQ(DragText(marker), L"-> 1.14");
+
     // The chart scrolls: the dropped marker stays until the page answers.
     SetDimensions(chart(), L"1.3|1.1");
     PumpFor(300);
