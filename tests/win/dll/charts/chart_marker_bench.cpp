@@ -2,8 +2,9 @@
 // ctest): the processor time that 100 idle markers on one chart take over
 // 10 seconds (their timers re-evaluate each marker every 100 ms), against
 // the same time with no markers; and one placement tick against the bare
-// GetPropW calls it needs (the chart's Attached, the frame's
-// WindowDimensions, the chart's CHg and CHgTime).
+// GetPropW calls it needs while the terminal is shown (the frame's
+// WindowDimensions, the chart's CHg and CHgTime; Attached is read only while
+// the terminal is minimised).
 //   chart_marker_bench [seconds of the idle figure, default 10]
 #include <windows.h>
 
@@ -72,13 +73,12 @@ int main(int argc, char** argv) {
     const double ticks = SecondsFor(
         kRounds, [&](int) { ::SendMessageW(marker, WM_TIMER, halden::charts::kMarkerTimerId, 0); });
     const double bare = SecondsFor(kRounds, [&](int) {
-        sink = sink + ULONG_PTR(::GetPropW(chart, L"Attached"));
         sink = sink + ULONG_PTR(::GetPropW(frame, L"WindowDimensions"));
         sink = sink + ULONG_PTR(::GetPropW(chart, L"CHg"));
         sink = sink + ULONG_PTR(::GetPropW(chart, L"CHgTime"));
     });
     std::printf(
-        "placement tick vs 4 bare GetPropW: %.2f us vs %.2f us, ratio %.1f (the tick also reads "
+        "placement tick vs 3 bare GetPropW: %.2f us vs %.2f us, ratio %.1f (the tick also reads "
         "the chart's pixels once per 200 ms)\n",
         ticks / kRounds * 1e6, bare / kRounds * 1e6, ticks / bare);
     return 0;
