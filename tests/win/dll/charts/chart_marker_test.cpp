@@ -123,6 +123,13 @@ TEST_F(ChartMarkers, WindowTreeStylesAndProperties) {
     EXPECT_STREQ(font.lfFaceName, L"Arial");
     EXPECT_EQ(font.lfHeight, -10);
     EXPECT_NE(::GetPropA(marker.drag, "myicon"), nullptr);
+    // Type 2 paints the title orange-red: the colour value 0x064EE0.
+    ::RedrawWindow(marker.title, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    {
+        HDC dc = ::GetDC(marker.title);
+        EXPECT_EQ(::GetPixel(dc, 1, 1), static_cast<COLORREF>(0x064EE0));
+        ::ReleaseDC(marker.title, dc);
+    }
 
     // The tooltip: a balloon for the title, created for the marker window
     // (the system makes the top-level window above it the owner).
