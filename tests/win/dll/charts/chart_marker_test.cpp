@@ -414,7 +414,7 @@ TEST_F(ChartMarkers, RemovalAndClosingTheChart) {
         }
         return count;
     };
-    EXPECT_TRUE(PumpUntil([&] { return inTable() == 0; }, 500));
+    EXPECT_TRUE(PumpUntil([&] { return inTable() == 0; }));
 }
 
 // The drawing area read from the chart's pixels, its cache, and the charts
