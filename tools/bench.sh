@@ -21,3 +21,4 @@ run panel_exchange_bench
 run install_bench
 run copy_list_bench
 run symbols_bench
+run chart_marker_bench

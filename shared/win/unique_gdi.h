@@ -29,10 +29,11 @@ struct MemoryDcTraits {
 };
 using UniqueMemoryDc = UniqueResource<MemoryDcTraits>;
 
-// A device context from GetDC/GetWindowDC, given back with ReleaseDC.
+// A device context from GetDC/GetDCEx, given back with ReleaseDC.
 class WindowDc {
   public:
     explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    WindowDc(HWND window, DWORD flags) : window_(window), dc_(::GetDCEx(window, nullptr, flags)) {}
     ~WindowDc() {
         if (dc_) ::ReleaseDC(window_, dc_);
     }

@@ -1,5 +1,5 @@
 // The process-wide state of the chart markers. Process attach creates it
-// (chart_marker_state.cpp), with the markers' window classes, before any
+// (chart_marker_attach.cpp), with the markers' window classes, before any
 // export can run, and nothing destroys it.
 #pragma once
 

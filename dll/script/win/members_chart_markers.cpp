@@ -1,8 +1,8 @@
-// Members of IWBCustomizer for the price markers on the panel's chart.
-//
-// To build one, replace its NotImplemented answer with a call into the area's
-// code (see shared/win/com_answer.h), for example
-//     return Answer(Result, [&] { return area::Name(*this, Text(Arg)); });
+// Members of IWBCustomizer for the price markers on the panel's chart. Each
+// acts on the chart window of the page's panel; a page without one (an HTML
+// window) finds no markers and creates none.
+#include "dll/charts/win/chart_marker_operations.h"
+#include "dll/charts/win/chart_markers.h"
 #include "dll/script/win/wbcustomizer.h"
 
 namespace halden::script {
@@ -11,38 +11,53 @@ namespace halden::script {
 HRESULT CWBCustomizer::AddMarker(BSTR MarkerId, DOUBLE MarkerPrice, BSTR MarkerText,
                                  LONG MarkerType, LONG MarkerColour, LONG MarkerFlags,
                                  LONG* Result) {
-    return NotImplemented(Result);
+    return Answer(Result, [&] {
+        return charts::AddChartMarker(
+            Windows().chart,
+            {Text(MarkerId), MarkerPrice, Text(MarkerText), MarkerType, MarkerColour, MarkerFlags});
+    });
 }
 
 // DISPID 66
 HRESULT CWBCustomizer::RemoveMarker(BSTR MarkerId, LONG* Result) {
-    return NotImplemented(Result);
+    return Answer(Result,
+                  [&] { return charts::RemoveChartMarker(Windows().chart, Text(MarkerId)); });
 }
 
 // DISPID 67
 HRESULT CWBCustomizer::RemoveAllMarkers(LONG* RetVal) {
-    return NotImplemented(RetVal);
+    return Answer(RetVal, [&] {
+        HWND chart = Windows().chart;
+        return chart ? charts::RemoveChartMarkers(chart) : 0;
+    });
 }
 
 // DISPID 68
 HRESULT CWBCustomizer::SetMarkerText(BSTR MarkerId, BSTR MarkerText, LONG* RetVal) {
-    return NotImplemented(RetVal);
+    return Answer(RetVal, [&] {
+        return charts::SetChartMarkerText(Windows().chart, Text(MarkerId), Text(MarkerText));
+    });
 }
 
 // DISPID 69
 HRESULT CWBCustomizer::SetMarkerTooltip(BSTR MarkerId, BSTR TooltipText, LONG* RetVal) {
-    return NotImplemented(RetVal);
+    return Answer(RetVal, [&] {
+        return charts::SetChartMarkerTooltip(Windows().chart, Text(MarkerId), Text(TooltipText));
+    });
 }
 
 // DISPID 70
 HRESULT CWBCustomizer::UpdateMarkerPrice(BSTR MarkerId, DOUBLE NewPrice, LONG CancelDrag,
                                          LONG* RetVal) {
-    return NotImplemented(RetVal);
+    return Answer(RetVal, [&] {
+        return charts::UpdateChartMarkerPrice(Windows().chart, Text(MarkerId), NewPrice,
+                                              CancelDrag != 0);
+    });
 }
 
 // DISPID 95
 HRESULT CWBCustomizer::SetChartMarkerX(LONG OverrideX) {
-    return NotImplemented();
+    return Run([&] { charts::SetChartMarkerX(OverrideX); });
 }
 
 }  // namespace halden::script
