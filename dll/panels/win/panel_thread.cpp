@@ -235,7 +235,7 @@ void RunMessageLoop(PanelRecord& record, HWND frame, IOleInPlaceActiveObject* ac
             ::DispatchMessageW(&message);
         }
     }
-    record.threadId = 0;
+    StopTakingPageObjects(record);
     // Page objects handed over after the last look still get released.
     while (
         ::PeekMessageW(&message, nullptr, PageReleaseMessage(), PageReleaseMessage(), PM_REMOVE)) {
@@ -321,7 +321,7 @@ void RunPanel(PanelRecord& record) {
         browser->put_Silent(VARIANT_TRUE);
     }
     if (active) RunMessageLoop(record, frame, active.get(), page.get());
-    record.threadId = 0;
+    StopTakingPageObjects(record);
 }
 
 DWORD WINAPI PanelThreadEntry(void* parameter) {

@@ -1,6 +1,7 @@
 #include "dll/panels/win/panel_windows.h"
 
 #include <ctime>
+#include <mutex>
 #include <string>
 
 #include "dll/charts/win/chart_float.h"
@@ -41,15 +42,23 @@ SIZE ClientSize(HWND window) {
     return {client.right - client.left, client.bottom - client.top};
 }
 
-// The panel thread takes the page object over; when it cannot be reached
-// the object is unbound and released here, on a window thread still.
+// Handing a page object to its panel thread and that thread's end exclude
+// each other, so that nothing is posted to a thread that no longer reads
+// its queue.
+std::mutex g_handOverLock;
+
+// The panel thread takes the page object over; when it is gone the object
+// is unbound and released here, on a window thread still.
 void ReleasePageObject(const PanelRecord* record, ComPtr<script::CWBCustomizer> page) {
     if (!page) return;
-    const DWORD thread = record ? record->threadId.load() : 0;
-    if (thread && ::PostThreadMessageW(thread, PageReleaseMessage(), 0,
-                                       reinterpret_cast<LPARAM>(page.get()))) {
-        page.Detach();
-        return;
+    {
+        std::lock_guard guard(g_handOverLock);
+        const DWORD thread = record ? record->threadId.load() : 0;
+        if (thread && ::PostThreadMessageW(thread, PageReleaseMessage(), 0,
+                                           reinterpret_cast<LPARAM>(page.get()))) {
+            page.Detach();
+            return;
+        }
     }
     page->AttachBrowser(nullptr);
 }
@@ -274,6 +283,11 @@ UINT ProcedureRemovalMessage() noexcept {
 UINT TimerRequestMessage() noexcept {
     static const UINT message = ::RegisterWindowMessageW(L"HaldenPanelTimerRequest");
     return message;
+}
+
+void StopTakingPageObjects(PanelRecord& record) {
+    std::lock_guard guard(g_handOverLock);
+    record.threadId = 0;
 }
 
 UINT PageReleaseMessage() noexcept {

@@ -6,6 +6,8 @@
 
 namespace halden::panels {
 
+struct PanelRecord;
+
 inline constexpr UINT_PTR kTickTimer = 123456;
 inline constexpr UINT_PTR kHideFrameTimer = 3423423;
 inline constexpr UINT_PTR kOverlayWatchdogTimer = 9078733;
@@ -26,6 +28,10 @@ UINT ProcedureRemovalMessage() noexcept;
 // Posted to a panel thread: lParam is a page object (CWBCustomizer*) whose
 // reference the thread takes over, unbinds from its browser and releases.
 UINT PageReleaseMessage() noexcept;
+// The panel thread stops taking page objects: afterwards they are released
+// where they are given up. Page objects handed over before are in the
+// thread's queue when this returns.
+void StopTakingPageObjects(PanelRecord& record);
 // Posted to a frame or Market Watch window that wears a panel procedure:
 // starts timer wParam every lParam ms. A timer belongs to its window's
 // thread, so the panel thread asks that thread to start it.
