@@ -111,10 +111,21 @@ std::size_t LoggedInternal(std::size_t from, HWND window) {
     return count;
 }
 
-bool PanelThreadEnds(HWND container) {
+// The thread that serves a panel's container, taken while it exists.
+shared::win::UniqueHandle PanelThreadOf(HWND container) {
     const DWORD id = ::GetWindowThreadProcessId(container, nullptr);
-    shared::win::UniqueHandle thread(::OpenThread(SYNCHRONIZE, FALSE, id));
+    return shared::win::UniqueHandle(::OpenThread(SYNCHRONIZE, FALSE, id));
+}
+
+bool Ends(const shared::win::UniqueHandle& thread) {
     return thread && ::WaitForSingleObject(thread.get(), 15000) == WAIT_OBJECT_0;
+}
+
+// No page object of the library is alive any more.
+bool PageObjectsReleased() {
+    using CanUnloadFn = HRESULT __stdcall();
+    auto* canUnload = World().halden.Export<CanUnloadFn>("DllCanUnloadNow");
+    return canUnload && canUnload() == S_OK;
 }
 
 class PanelWindows : public ::testing::Test {
@@ -273,6 +284,7 @@ TEST_F(PanelWindows, NoClosePanelTicksAndClosesOnlyWhenThePageSays) {
     ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Fixed", 0, 0x1 | 0x4, ""), 1);
     HWND container = WaitForContainer(chart.chart);
     ASSERT_TRUE(container);
+    const auto panelThread = PanelThreadOf(container);
     Shoot(L"panel-tab");
 
     HMENU menu = ::GetSystemMenu(chart.frame, FALSE);
@@ -300,8 +312,9 @@ TEST_F(PanelWindows, NoClosePanelTicksAndClosesOnlyWhenThePageSays) {
     page = nullptr;
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(chart.frame); }));
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
-    // Its last window gone, the panel thread ends.
-    EXPECT_TRUE(PanelThreadEnds(container) || !::IsWindow(container));
+    // Its last window gone, the panel thread releases the page object and ends.
+    EXPECT_TRUE(Ends(panelThread));
+    EXPECT_TRUE(PageObjectsReleased());
 }
 
 TEST_F(PanelWindows, PageMovesItsTabAmongTheOthers) {
@@ -323,8 +336,87 @@ TEST_F(PanelWindows, PageMovesItsTabAmongTheOthers) {
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(other.frame); }));
     EXPECT_TRUE(::IsWindow(chart.frame));
     page = nullptr;
+    const auto panelThread = PanelThreadOf(container);
     world_->removeBrowser(chart.chart);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+    EXPECT_TRUE(Ends(panelThread));
+    EXPECT_TRUE(PageObjectsReleased());
+}
+
+TEST_F(PanelWindows, TabAndOverlayPanelsFloatAndDock) {
+    const auto& windows = world_->terminal.windows();
+    struct Case {
+        int flags;
+        const char* chart;
+    } cases[] = {{0, "EURUSD,W1"}, {0x2000, "GBPUSD,W1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const auto chart = world_->terminal.OpenChart(c.chart);
+        ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Floats", 0, c.flags, ""), 1);
+        HWND container = WaitForContainer(chart.chart);
+        ASSERT_TRUE(container);
+        HWND parent = ::GetParent(container);
+        ComPtr<IDispatch> page = PageOf(chart.frame);
+        ASSERT_TRUE(page);
+        {
+            ScriptHost script(page.get());
+            RunScript(script, L"external.DetachWindow('Floating');");
+            EXPECT_EQ(::GetAncestor(container, GA_PARENT), ::GetDesktopWindow());
+            EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(container, GWL_STYLE)) & ~WS_CLIPSIBLINGS,
+                      0x10CF0000u);
+            HMENU menu = ::GetSystemMenu(container, FALSE);
+            EXPECT_TRUE(::GetMenuState(menu, 0xFFFFFFF6, MF_BYCOMMAND) & MF_GRAYED);
+            if (c.flags & 0x2000) {
+                // Market Watch shows its own controls while the panel floats.
+                EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(windows.marketWatchList); }));
+            }
+            RunScript(script, L"external.AttachWindow();");
+            EXPECT_EQ(::GetParent(container), parent);
+            EXPECT_FALSE(Property(chart.frame, "Detached"));
+            if (c.flags & 0x2000) {
+                EXPECT_FALSE(::IsWindowVisible(windows.marketWatchList));
+                const SIZE watch = ClientSize(windows.marketWatch);
+                EXPECT_TRUE(WaitFor([&] { return RectIs(container, 0, 0, watch.cx, watch.cy); }));
+            } else {
+                EXPECT_FALSE(::IsWindowVisible(chart.chart));
+            }
+            // Closing the frame of a floating panel closes the panel.
+            RunScript(script, L"external.DetachWindow('Floating');");
+        }
+        page = nullptr;
+        world_->terminal.RunOnUiThread([&] { ::SendMessageW(chart.frame, WM_CLOSE, 0, 0); });
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+        world_->removeBrowser(chart.chart);
+        if (c.flags & 0x2000) {
+            EXPECT_TRUE(WaitFor([&] { return !Property(windows.marketWatch, "Overlay"); }));
+        }
+    }
+}
+
+// While the chart itself floats, removing its panel only hides the panel;
+// a frame that wore the floating charts' procedure gets it back.
+TEST_F(PanelWindows, RemovalOfFloatingChartsAndReinstatedFrames) {
+    const auto chart = world_->terminal.OpenChart("USDCHF,W1");
+    ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Hidden", 0, 0, ""), 1);
+    HWND container = WaitForContainer(chart.chart);
+    ASSERT_TRUE(container);
+    ::SetPropA(chart.chart, "Attached", reinterpret_cast<HANDLE>(1));
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 1);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(container); }));
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 0);  // already hidden
+    EXPECT_TRUE(::IsWindow(container));
+    EXPECT_EQ(Property(chart.chart, "NewsWindowProcessed"), reinterpret_cast<HANDLE>(1));
+    // Shown again by a new call.
+    EXPECT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Hidden", 0, 0, ""), 1);
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(container) != FALSE; }));
+    ::RemovePropA(chart.chart, "Attached");
+
+    ::SetPropA(chart.frame, "SMode", reinterpret_cast<HANDLE>(2));
+    world_->removeBrowser(chart.chart);
+    EXPECT_EQ(Property(chart.frame, "SMode_Reinstated"), chart.frame);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+    ::RemovePropA(chart.frame, "SMode");
+    ::RemovePropA(chart.frame, "SMode_Reinstated");
 }
 
 // The panel procedures are taken off by the terminal's own thread while it
@@ -389,14 +481,16 @@ TEST_F(PanelWindows, ExportsKeepWorkingWhileThePanelGoes) {
                 }
             });
         }
+        const auto panelThread = PanelThreadOf(container);
         ::Sleep(100);
         world_->removeBrowser(chart.chart);
-        const bool threadEnded = PanelThreadEnds(container);
+        const bool threadEnded = Ends(panelThread);
         stop = true;
         for (auto& program : programs) program.join();
         EXPECT_EQ(mangled, 0);
         EXPECT_TRUE(threadEnded);
         EXPECT_FALSE(::IsWindow(container));
+        EXPECT_TRUE(PageObjectsReleased());
         EXPECT_TRUE(WaitFor([&] {
             return reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(chart.frame, GWLP_WNDPROC)) ==
                    frameProcedure;
