@@ -196,6 +196,15 @@ TEST_F(PanelHost, BackupServerWhileItsTimeLimitHolds) {
         EXPECT_TRUE(world_->CheckRequests().empty());
         EXPECT_EQ(NavigatedAddress(container).rfind(backup + "id=77&data1=d&data2=3&lang=", 0), 0u)
             << NavigatedAddress(container);
+        // The browser fetched the page from there.
+        EXPECT_TRUE(WaitFor([&] {
+            for (const auto& request : world_->stub.Requests()) {
+                if (request.path == "/Backup.aspx" && request.query.rfind("id=77&", 0) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        }));
         world_->removeBrowser(chart.chart);
         EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
     }
@@ -225,6 +234,26 @@ TEST_F(PanelHost, LinkPanelNavigatesToTheChartsLink) {
     world_->removeBrowser(chart.chart);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
     ::RemovePropA(chart.chart, "VornLink");
+}
+
+TEST_F(PanelHost, PageObjectUnlessTheFlagsSayNone) {
+    struct Case {
+        int flags;
+        bool page;
+    } cases[] = {{0x10, false}, {0x10 | 0x2, true}, {0x1000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const auto chart = NewChart("EURUSD,MN1");
+        ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Page", 0, c.flags, ""), 1);
+        HWND container = WaitForContainer(chart.chart);
+        ASSERT_TRUE(container);
+        EXPECT_EQ(Property(chart.frame, "hDocHandler") != nullptr, c.page);
+        // 2: stored on the page object; 1: a panel without one drops the text.
+        EXPECT_EQ(world_->setQueue1(chart.chart, "to the page"), c.page ? 2 : 1);
+        world_->removeBrowser(chart.chart);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+        EXPECT_EQ(world_->setQueue1(chart.chart, "gone"), 0);
+    }
 }
 
 TEST_F(PanelHost, RefusedArguments) {
