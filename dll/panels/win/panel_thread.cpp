@@ -189,8 +189,10 @@ BOOL CALLBACK FindVisibleOfThread(HWND window, LPARAM data) {
 bool ThreadStillServes(HWND chart) {
     ServedSearch search{::GetCurrentThreadId()};
     ::EnumThreadWindows(search.thread, &FindVisibleOfThread, reinterpret_cast<LPARAM>(&search));
-    if (!search.found && ::IsWindow(chart)) {
-        ::EnumChildWindows(chart, &FindVisibleOfThread, reinterpret_cast<LPARAM>(&search));
+    // Chart markers live inside the chart's windows.
+    for (HWND window : {chart, ChartFrameWindow(chart)}) {
+        if (search.found || !window || !::IsWindow(window)) continue;
+        ::EnumChildWindows(window, &FindVisibleOfThread, reinterpret_cast<LPARAM>(&search));
     }
     return search.found;
 }
