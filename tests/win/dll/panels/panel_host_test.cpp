@@ -126,6 +126,37 @@ TEST_F(PanelHost, TabPanelOpensIsShownAgainAndIsRemoved) {
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(again); }));
 }
 
+// A panel opened again at once, while the old one is still going on its
+// threads, keeps its own page object and procedure.
+TEST_F(PanelHost, PanelOpenedAgainAtOnceKeepsWhatIsItsOwn) {
+    const auto chart = NewChart("USDCAD,M5");
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "First", 0, 0x40, ""), 1);
+        HWND first = WaitForContainer(chart.chart);
+        ASSERT_TRUE(first);
+        world_->removeBrowser(chart.chart);
+        ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Second", 0, 0x40, ""), 1);
+        HWND second = WaitForContainer(chart.chart);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(first); }));
+        ASSERT_TRUE(WaitFor([&] { return Property(chart.frame, "hDocHandler") != nullptr; }));
+        // Let every request of the first panel run its course.
+        world_->terminal.RunOnUiThread([] {});
+        ::Sleep(50);
+        world_->terminal.RunOnUiThread([] {});
+        EXPECT_TRUE(Property(chart.frame, "hDocHandler"));
+        EXPECT_EQ(world_->setQueue1(chart.chart, "still there"), 2);
+        EXPECT_TRUE(Property(chart.frame, "OldWndProc"));
+        ::SetWindowTextA(chart.frame, "Other");
+        EXPECT_EQ(StoredTitle(chart.frame), L"Second");
+        world_->removeBrowser(chart.chart);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(second); }));
+        EXPECT_TRUE(WaitFor([&] { return !Property(chart.frame, "OldWndProc"); }));
+    }
+}
+
 TEST_F(PanelHost, WideExportsHandTheirTextsOnAsUtf8) {
     const auto chart = NewChart("GBPUSD,M5");
     ASSERT_EQ(world_->displayBrowserW(chart.chart, kServedPanel, L"Caf\u00e9", 1, 0, L"x y"), 1);
