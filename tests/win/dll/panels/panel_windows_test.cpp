@@ -446,6 +446,54 @@ TEST_F(PanelWindows, RemovalLosesNoMessageInFlight) {
     }
 }
 
+// The terminal's thread is busy while a panel is removed and the next one
+// takes the chart: when it comes to the removal requests, the new panel
+// already owns the windows, and they keep the panel procedures.
+TEST_F(PanelWindows, RemovalRequestLeavesTheNextPanelItsProcedures) {
+    const auto chart = world_->terminal.OpenChart("NZDUSD,H1");
+    ASSERT_EQ(world_->displayBrowser2(chart.chart, kServedPanel, "First", 0, 0x400, "", 0, 0, 0,
+                                      100, 100),
+              1);
+    HWND first = WaitForContainer(chart.chart);
+    ASSERT_TRUE(first);
+    const HANDLE firstRecord = Property(chart.frame, "HaldenWindowData");
+
+    shared::win::UniqueHandle busy(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    shared::win::UniqueHandle release(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread blocker([&] {
+        world_->terminal.RunOnUiThread([&] {
+            ::SetEvent(busy.get());
+            ::WaitForSingleObject(release.get(), 30000);
+        });
+    });
+    ASSERT_EQ(::WaitForSingleObject(busy.get(), 15000), WAIT_OBJECT_0);
+    world_->removeBrowser(chart.chart);
+    ASSERT_EQ(world_->displayBrowser2(chart.chart, kServedPanel, "Second", 0, 0x400, "", 0, 0, 0,
+                                      100, 100),
+              1);
+    const bool recorded = WaitFor([&] {
+        HANDLE record = Property(chart.chart, "HaldenWindowData");
+        return record && record != firstRecord && Property(chart.frame, "HaldenWindowData");
+    });
+    ::SetEvent(release.get());
+    blocker.join();
+    ASSERT_TRUE(recorded);
+
+    HWND second = WaitForContainer(chart.chart);
+    ASSERT_TRUE(second);
+    world_->terminal.RunOnUiThread([] {});  // the removal requests have been read
+    EXPECT_TRUE(Property(chart.frame, "OldWndProc"));
+    EXPECT_TRUE(Property(chart.chart, "OldWndProc"));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(first); }));
+    EXPECT_TRUE(WaitFor([&] { return Property(chart.frame, "hDocHandler") != nullptr; }));
+
+    world_->removeBrowser(chart.chart);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(second); }));
+    EXPECT_TRUE(WaitFor([&] {
+        return !Property(chart.frame, "OldWndProc") && !Property(chart.chart, "OldWndProc");
+    }));
+}
+
 // Eight programs exchange text with the panel while it is removed and its
 // thread ends, again and again.
 TEST_F(PanelWindows, ExportsKeepWorkingWhileThePanelGoes) {
