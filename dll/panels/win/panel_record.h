@@ -27,9 +27,10 @@ struct PanelRecord {
     std::atomic<int> yOffset{0};
     std::atomic<int> width{0};
     std::atomic<int> height{0};
-    // The panel thread, which releases the page object and serves the
-    // container; 0 until it runs.
-    std::atomic<DWORD> threadId{0};
+    // The panel thread's message-only window, which takes page objects over
+    // for release on that thread; none before the panel is built and after
+    // the thread stops taking them.
+    std::atomic<HWND> mailbox{nullptr};
     // Set by the panel thread when the panel check failed: nothing will be
     // shown, and RemoveBrowser may forget the chart's mark.
     std::atomic<bool> refused{false};

@@ -33,6 +33,7 @@
 #include "shared/win/com_ptr.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
+#include "shared/win/unique_hwnd.h"
 
 namespace halden::panels {
 namespace {
@@ -43,7 +44,9 @@ using shared::win::ComPtr;
 constexpr DWORD kContainerStyle = 0x50300000;  // child, visible, both scroll bars
 constexpr UINT_PTR kContainerSubclass = 0x50616E6C;
 
-// Posted to the panel thread itself once its container is destroyed.
+constexpr wchar_t kMailboxClass[] = L"HaldenPanelMailbox";
+
+// Posted to the panel thread's mailbox once its container is destroyed.
 UINT ContainerGoneMessage() {
     static const UINT message = ::RegisterWindowMessageW(L"HaldenPanelContainerGone");
     return message;
@@ -77,7 +80,7 @@ void RegisterContainerClass() {
 // the browser's host to follow the container's size and to learn when the
 // container is gone.
 LRESULT CALLBACK ContainerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR) {
+                                   UINT_PTR, DWORD_PTR mailbox) {
     return shared::GuardProcedure(
         [&] { return ::DefSubclassProc(window, message, wParam, lParam); },
         [&]() -> LRESULT {
@@ -89,8 +92,8 @@ LRESULT CALLBACK ContainerSubclass(HWND window, UINT message, WPARAM wParam, LPA
                 }
             } else if (message == WM_DESTROY) {
                 ::RemoveWindowSubclass(window, &ContainerSubclass, kContainerSubclass);
-                ::PostThreadMessageW(::GetCurrentThreadId(), ContainerGoneMessage(), 0,
-                                     reinterpret_cast<LPARAM>(window));
+                ::PostMessageW(reinterpret_cast<HWND>(mailbox), ContainerGoneMessage(), 0,
+                               reinterpret_cast<LPARAM>(window));
             }
             return ::DefSubclassProc(window, message, wParam, lParam);
         });
@@ -203,59 +206,88 @@ void ReleasePage(LPARAM page) {
     if (owned) owned->AttachBrowser(nullptr);
 }
 
-// Handles the thread's own messages; true when the loop should end.
-bool HandleThreadMessage(const MSG& message, PanelRecord& record, HWND frame,
-                         CWBCustomizer* ownPage) {
-    if (message.message == PageReleaseMessage()) {
-        ReleasePage(message.lParam);
-    } else if (message.message == ContainerGoneMessage()) {
-        // The browser closed with its host; now the page object may go.
-        if (ownPage) {
-            if (auto page = script::TakePageObjectIfSame(frame, ownPage)) {
-                page->AttachBrowser(nullptr);
+// What the mailbox knows of its panel.
+struct Mailbox {
+    PanelRecord* record = nullptr;
+    HWND frame = nullptr;
+    CWBCustomizer* ownPage = nullptr;
+};
+
+LRESULT CALLBACK MailboxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return shared::GuardProcedure(
+        [&] { return ::DefWindowProcW(window, message, wParam, lParam); },
+        [&]() -> LRESULT {
+            auto* mailbox = reinterpret_cast<Mailbox*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+            if (message == PageReleaseMessage() && message != 0) {
+                ReleasePage(lParam);
+                return 0;
             }
-        }
-        return !ThreadStillServes(record.chart);
-    }
-    return false;
+            if (message == ContainerGoneMessage() && message != 0 && mailbox) {
+                // The browser closed with its host; now the page object may go.
+                if (mailbox->ownPage) {
+                    if (auto page =
+                            script::TakePageObjectIfSame(mailbox->frame, mailbox->ownPage)) {
+                        page->AttachBrowser(nullptr);
+                    }
+                }
+                if (!ThreadStillServes(mailbox->record->chart)) ::PostQuitMessage(0);
+                return 0;
+            }
+            return ::DefWindowProcW(window, message, wParam, lParam);
+        });
 }
 
-void RunMessageLoop(PanelRecord& record, HWND frame, IOleInPlaceActiveObject* active,
-                    CWBCustomizer* ownPage) {
+shared::win::UniqueHwnd CreateMailbox(Mailbox& context) {
+    WNDCLASSEXW mailboxClass{};
+    mailboxClass.cbSize = sizeof(mailboxClass);
+    mailboxClass.lpfnWndProc = &MailboxProcedure;
+    mailboxClass.hInstance = ThisModule();
+    mailboxClass.lpszClassName = kMailboxClass;
+    ::RegisterClassExW(&mailboxClass);  // a second time fails harmlessly
+    shared::win::UniqueHwnd mailbox(::CreateWindowExW(
+        0, kMailboxClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr));
+    if (mailbox) {
+        ::SetWindowLongPtrW(mailbox.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&context));
+    }
+    return mailbox;
+}
+
+void RunMessageLoop(HWND mailbox, IOleInPlaceActiveObject* active) {
     MSG message{};
     for (;;) {
         const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
         if (got == -1) continue;
         if (got == 0) break;
-        if (!message.hwnd && (message.message == PageReleaseMessage() ||
-                              message.message == ContainerGoneMessage())) {
-            if (HandleThreadMessage(message, record, frame, ownPage)) break;
-            continue;
-        }
-        if (active->TranslateAccelerator(&message) == S_FALSE) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
+        if (message.hwnd != mailbox && active->TranslateAccelerator(&message) == S_OK) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
     }
+}
+
+// The thread takes no more page objects; those handed over before are
+// released here.
+void CloseMailbox(PanelRecord& record, HWND mailbox) {
     StopTakingPageObjects(record);
-    // Page objects handed over after the last look still get released.
+    MSG message{};
     while (
-        ::PeekMessageW(&message, nullptr, PageReleaseMessage(), PageReleaseMessage(), PM_REMOVE)) {
-        if (!message.hwnd) ReleasePage(message.lParam);
+        ::PeekMessageW(&message, mailbox, PageReleaseMessage(), PageReleaseMessage(), PM_REMOVE)) {
+        ReleasePage(message.lParam);
     }
 }
 
 void RunPanel(PanelRecord& record) {
     OleScope ole;
-    record.threadId = ::GetCurrentThreadId();
     const PanelCheck check = RunPanelCheck(record.panelId);
     if (!check.passed) {
         record.refused = true;
         return;
     }
     RegisterContainerClass();
-
     HWND chart = record.chart;
+    Mailbox context{&record, ChartFrameWindow(chart), nullptr};
+    shared::win::UniqueHwnd mailbox = CreateMailbox(context);
+    if (!mailbox) return;
+
     const std::uint32_t flags = record.flags.load();
     RemoveHelper(chart);
     SetWindowPropertyTo(chart, property::kBlockAdvert, 1);
@@ -264,6 +296,8 @@ void RunPanel(PanelRecord& record) {
     if (floated) ReattachChart(chart);
 
     HWND frame = ChartFrameWindow(chart);
+    context.frame = frame;
+    record.mailbox = mailbox.get();
     SetWindowPropertyTo(frame, property::kHaldenWindowData, &record);
     if (!(flags & kEmbedded)) SetWindowTitleByMode(frame, record.title.c_str());
     if (flags & kNoClose) DisableCloseCommand(frame);
@@ -279,7 +313,8 @@ void RunPanel(PanelRecord& record) {
 
     HWND container = BuildContainer(record, chart, frame);
     if (!container) return;
-    ::SetWindowSubclass(container, &ContainerSubclass, kContainerSubclass, 0);
+    ::SetWindowSubclass(container, &ContainerSubclass, kContainerSubclass,
+                        reinterpret_cast<DWORD_PTR>(mailbox.get()));
 
     const std::wstring address = shared::win::AnsiToWide(BuildAddress(record, check));
     shared::win::RegisterControlHostClass();
@@ -303,6 +338,7 @@ void RunPanel(PanelRecord& record) {
         page->SetWindows({frame, chart, container});
         if (flags & kFlatBorder) page->SetFlatBorder(true);
         shared::win::SetHostExternal(host, page.get());
+        context.ownPage = page.get();
         script::StorePageObject(frame, page);
     }
 
@@ -322,15 +358,18 @@ void RunPanel(PanelRecord& record) {
         browser.As(active, IID_IOleInPlaceActiveObject);
         browser->put_Silent(VARIANT_TRUE);
     }
-    if (active) RunMessageLoop(record, frame, active.get(), page.get());
-    StopTakingPageObjects(record);
+    if (active) RunMessageLoop(mailbox.get(), active.get());
+    CloseMailbox(record, mailbox.get());
 }
 
 DWORD WINAPI PanelThreadEntry(void* parameter) {
-    return shared::GuardThreadEntry(DWORD{1}, [&] {
-        RunPanel(*static_cast<PanelRecord*>(parameter));
+    auto& record = *static_cast<PanelRecord*>(parameter);
+    const DWORD exitCode = shared::GuardThreadEntry(DWORD{1}, [&] {
+        RunPanel(record);
         return DWORD{0};
     });
+    StopTakingPageObjects(record);  // also after a panel left half built
+    return exitCode;
 }
 
 }  // namespace

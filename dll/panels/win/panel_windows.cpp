@@ -43,8 +43,7 @@ SIZE ClientSize(HWND window) {
 }
 
 // Handing a page object to its panel thread and that thread's end exclude
-// each other, so that nothing is posted to a thread that no longer reads
-// its queue.
+// each other, so that nothing is posted to a mailbox that is no longer read.
 std::mutex g_handOverLock;
 
 // The panel thread takes the page object over; when it is gone the object
@@ -53,9 +52,9 @@ void ReleasePageObject(const PanelRecord* record, ComPtr<script::CWBCustomizer> 
     if (!page) return;
     {
         std::lock_guard guard(g_handOverLock);
-        const DWORD thread = record ? record->threadId.load() : 0;
-        if (thread && ::PostThreadMessageW(thread, PageReleaseMessage(), 0,
-                                           reinterpret_cast<LPARAM>(page.get()))) {
+        HWND mailbox = record ? record->mailbox.load() : nullptr;
+        if (mailbox && ::PostMessageW(mailbox, PageReleaseMessage(), 0,
+                                      reinterpret_cast<LPARAM>(page.get()))) {
             page.Detach();
             return;
         }
@@ -287,7 +286,7 @@ UINT TimerRequestMessage() noexcept {
 
 void StopTakingPageObjects(PanelRecord& record) {
     std::lock_guard guard(g_handOverLock);
-    record.threadId = 0;
+    record.mailbox = nullptr;
 }
 
 UINT PageReleaseMessage() noexcept {

@@ -25,8 +25,11 @@ inline constexpr int kDetachedMark = 100;
 // message in flight reaches a procedure that is being replaced. A window
 // that meanwhile carries a new panel keeps the procedure.
 UINT ProcedureRemovalMessage() noexcept;
-// Posted to a panel thread: lParam is a page object (CWBCustomizer*) whose
-// reference the thread takes over, unbinds from its browser and releases.
+// Posted to a panel thread's mailbox window: lParam is a page object
+// (CWBCustomizer*) whose reference the thread takes over, unbinds from its
+// browser and releases. A window rather than the thread's queue: message
+// loops that other code runs on the thread (COM's, a browser's) drop thread
+// messages but dispatch window messages.
 UINT PageReleaseMessage() noexcept;
 // The panel thread stops taking page objects: afterwards they are released
 // where they are given up. Page objects handed over before are in the
