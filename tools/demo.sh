@@ -12,7 +12,7 @@ export TRADER_BUILD="${TRADER_BUILD:-build}"
 out="$root/$TRADER_BUILD"
 demo="$out/demo"
 
-STEPS="${TRADER_DEMO_STEPS:-terminal install installer setup}"
+STEPS="${TRADER_DEMO_STEPS:-terminal install installer setup panel}"
 
 if [ "${TRADER_DEMO_INSIDE_WINE:-}" != 1 ]; then
     sh "$root/tools/build.sh"

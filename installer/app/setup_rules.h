@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "installer/app/http_request.h"
+#include "shared/host_setting.h"
 
 namespace installer::app {
 
@@ -38,13 +39,9 @@ std::optional<std::string> DownloadUrlFromAnswer(const HttpRequest& answered);
 // accepted (answer 0) is started.
 bool MayRunSetupProgram(long trustAnswer);
 
-// "host" or "host:port" (decimal 1-65535); anything else after the last
-// colon leaves the whole text as the host and the scheme's port.
-struct HostAndPort {
-    std::string host;
-    int port = 0;
-};
-HostAndPort SplitHostSetting(std::string_view setting);
+// "host" or "host:port": shared/host_setting.h.
+using shared::HostAndPort;
+using shared::SplitHostSetting;
 
 // A URL split into its parts (win/http_client.h does the split).
 struct UrlParts {

@@ -51,6 +51,18 @@ int RestartPrompt(uchar &text[], uchar &caption[], int type);
 long Time_Local();
 // seconds since 1970-01-01 00:00:00 UTC
 long Time_UTC();
+// 0 added, 2 no terminal window or Navigator, 3 the id is there already (entry updated), 10 100 entries already
+int AddToNavigator(int window, uchar &name[], int id, uchar &action[]);
+// 0 removed (or no Navigator), 1 no entry with this id, 2 the id is 0
+int RemoveFromNavigator(int window, int id);
+// 1 the rescan request was posted, 0 no terminal window or folder
+int UpdateNavigatorMT4();
+// 1 a label exists (made now or earlier), 0 no terminal window or host pane
+int DisplayTerminalInfo(int window, uchar &text[], int x, int width);
+// as DisplayTerminalInfo; a blue label that opens the address
+int DisplayTerminalInfo2(int window, uchar &text[], int x, int width, uchar &clickAddress[]);
+// as DisplayTerminalInfo; colour -1 the default
+int DisplayTerminalInfo3(int window, uchar &text[], int x, int width, uchar &clickAddress[], int colour);
 // 2 stored (replaces the queue), 1 the panel has no page object yet, 0 no panel on the chart
 int SetQueue1(int chart, uchar &text[]);
 // 2 stored (replaces the queue), 1 the panel has no page object yet, 0 no panel on the chart
@@ -87,6 +99,26 @@ string GetPropertyBSTR(int chart, string name);
 int GetProperty_File(int chart, uchar &name[], uchar &path[]);
 // 1 written (ANSI bytes), 2 entry absent or empty (no file touched), 0 the file could not be created
 int GetPropertyW_File(int chart, string name, string path);
+// as DisplayBrowser2 at corner 0 with no offsets or size
+int DisplayBrowser(int chart, int panelId, uchar &title[], int data2, int flags, uchar &data1[]);
+// as DisplayBrowser
+int DisplayBrowserW(int chart, int panelId, string title, int data2, int flags, string data1);
+// 1 started, or the chart's panel shown again; 0 refused
+int DisplayBrowser2(int chart, int panelId, uchar &title[], int data2, int flags, uchar &data1[], int corner, int xOffset, int yOffset, int width, int height);
+// as DisplayBrowser2
+int DisplayBrowser2W(int chart, int panelId, string title, int data2, int flags, string data1, int corner, int xOffset, int yOffset, int width, int height);
+// a floating chart: non-zero when its panel was visible (now hidden); otherwise the number of markers removed
+int RemoveBrowser(int chart);
+// 1 customized now or earlier, 0 no main window
+int CustomizeMT4Window(uchar &findText[], uchar &replacementText[], uchar &aboutAddress[]);
+// 1 handed to the chart's quick-navigation box, 0 none appeared
+int ChangeChartSymbol(int chart, uchar &symbol[]);
+// 1 the tester is paused, else 0
+int StrategyTester_IsPaused();
+// paused: non-zero when the toggle command was posted; not paused: 0
+int StrategyTester_Start();
+// 1 already paused; otherwise non-zero when the toggle command was posted
+int StrategyTester_Pause();
 // the computer identifier
 int GetComputerId();
 #import
@@ -166,6 +198,40 @@ int HaldenRestartPrompt(string text, string caption, int type)
    return RestartPrompt(textBytes, captionBytes, type);
   }
 
+int HaldenAddToNavigator(int window, string name, int id, string action)
+  {
+   uchar nameBytes[];
+   HaldenTextBytes(name, nameBytes, CP_ACP);
+   uchar actionBytes[];
+   HaldenTextBytes(action, actionBytes, CP_ACP);
+   return AddToNavigator(window, nameBytes, id, actionBytes);
+  }
+
+int HaldenDisplayTerminalInfo(int window, string text, int x, int width)
+  {
+   uchar textBytes[];
+   HaldenTextBytes(text, textBytes, CP_UTF8);
+   return DisplayTerminalInfo(window, textBytes, x, width);
+  }
+
+int HaldenDisplayTerminalInfo2(int window, string text, int x, int width, string clickAddress)
+  {
+   uchar textBytes[];
+   HaldenTextBytes(text, textBytes, CP_UTF8);
+   uchar clickAddressBytes[];
+   HaldenTextBytes(clickAddress, clickAddressBytes, CP_ACP);
+   return DisplayTerminalInfo2(window, textBytes, x, width, clickAddressBytes);
+  }
+
+int HaldenDisplayTerminalInfo3(int window, string text, int x, int width, string clickAddress, int colour)
+  {
+   uchar textBytes[];
+   HaldenTextBytes(text, textBytes, CP_UTF8);
+   uchar clickAddressBytes[];
+   HaldenTextBytes(clickAddress, clickAddressBytes, CP_ACP);
+   return DisplayTerminalInfo3(window, textBytes, x, width, clickAddressBytes, colour);
+  }
+
 int HaldenSetQueue1(int chart, string text)
   {
    uchar textBytes[];
@@ -213,6 +279,42 @@ int HaldenGetProperty_File(int chart, string name, string path)
    uchar pathBytes[];
    HaldenTextBytes(path, pathBytes, CP_ACP);
    return GetProperty_File(chart, nameBytes, pathBytes);
+  }
+
+int HaldenDisplayBrowser(int chart, int panelId, string title, int data2, int flags, string data1)
+  {
+   uchar titleBytes[];
+   HaldenTextBytes(title, titleBytes, CP_UTF8);
+   uchar data1Bytes[];
+   HaldenTextBytes(data1, data1Bytes, CP_UTF8);
+   return DisplayBrowser(chart, panelId, titleBytes, data2, flags, data1Bytes);
+  }
+
+int HaldenDisplayBrowser2(int chart, int panelId, string title, int data2, int flags, string data1, int corner, int xOffset, int yOffset, int width, int height)
+  {
+   uchar titleBytes[];
+   HaldenTextBytes(title, titleBytes, CP_UTF8);
+   uchar data1Bytes[];
+   HaldenTextBytes(data1, data1Bytes, CP_UTF8);
+   return DisplayBrowser2(chart, panelId, titleBytes, data2, flags, data1Bytes, corner, xOffset, yOffset, width, height);
+  }
+
+int HaldenCustomizeMT4Window(string findText, string replacementText, string aboutAddress)
+  {
+   uchar findTextBytes[];
+   HaldenTextBytes(findText, findTextBytes, CP_ACP);
+   uchar replacementTextBytes[];
+   HaldenTextBytes(replacementText, replacementTextBytes, CP_ACP);
+   uchar aboutAddressBytes[];
+   HaldenTextBytes(aboutAddress, aboutAddressBytes, CP_UTF8);
+   return CustomizeMT4Window(findTextBytes, replacementTextBytes, aboutAddressBytes);
+  }
+
+int HaldenChangeChartSymbol(int chart, string symbol)
+  {
+   uchar symbolBytes[];
+   HaldenTextBytes(symbol, symbolBytes, CP_UTF8);
+   return ChangeChartSymbol(chart, symbolBytes);
   }
 
 string HaldenGetComputerId()

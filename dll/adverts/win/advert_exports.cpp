@@ -5,7 +5,6 @@
 #include <new>
 
 #include "dll/adverts/win/advert_overlay.h"
-#include "dll/adverts/win/advert_removal.h"
 #include "dll/adverts/win/banner.h"
 #include "shared/export_guard.h"
 #include "shared/win/text.h"
@@ -58,10 +57,6 @@ int __stdcall CreateHelper2W(int type, HWND chart, int xMargin, int yMargin, int
         return Create(type, chart, xMargin, yMargin, corner, refreshMinutes,
                       data1 ? narrow.c_str() : nullptr, data2);
     });
-}
-
-int __stdcall RemoveHelper(HWND chart) {
-    return shared::GuardExport(0, [&] { return halden::adverts::RemoveOverlay(chart); });
 }
 
 int __stdcall DisplayBannerLogo(const char* largePicture, const char* smallPicture, int buttonWidth,

@@ -1,7 +1,5 @@
 #include "dll/adverts/win/advert_state.h"
 
-#include "dll/core/win/process_attach.h"
-
 namespace halden::adverts {
 namespace {
 
@@ -9,24 +7,6 @@ AdvertOverlayTable g_advertOverlays{};
 ProcessLock g_advertOverlayLock;
 ProcessLock g_bannerLock;
 std::atomic<bool> g_bannerShown{false};
-
-void CreateAdvertOverlays(HINSTANCE) noexcept {
-    AdvertOverlays().fill(nullptr);
-    AdvertOverlayLock().Create();
-}
-
-void DeleteAdvertOverlayLock() noexcept {
-    AdvertOverlayLock().Delete();
-}
-
-void CreateBannerState(HINSTANCE) noexcept {
-    BannerLock().Create();
-    BannerShown().store(false);
-}
-
-const AreaAttachStep kAdvertOverlaysStep{AttachStep::AdvertOverlays, CreateAdvertOverlays,
-                                         DeleteAdvertOverlayLock};
-const AreaAttachStep kBannerStep{AttachStep::Banner, CreateBannerState};
 
 }  // namespace
 

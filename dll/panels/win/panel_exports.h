@@ -19,5 +19,13 @@ int __stdcall DisplayBrowser2(HWND chart, int panelId, const char* title, int da
                               int height);
 int __stdcall DisplayBrowser(HWND chart, int panelId, const char* title, int data2, int flags,
                              const char* data1);
+// The texts as wide text, handed on as UTF-8.
+int __stdcall DisplayBrowser2W(HWND chart, int panelId, const wchar_t* title, int data2, int flags,
+                               const wchar_t* data1, int corner, int xOffset, int yOffset,
+                               int width, int height);
+int __stdcall DisplayBrowserW(HWND chart, int panelId, const wchar_t* title, int data2, int flags,
+                              const wchar_t* data1);
+// While the chart floats: whether its hidden container was visible. Otherwise
+// the number of chart markers removed.
 int __stdcall RemoveBrowser(HWND chart);
 }

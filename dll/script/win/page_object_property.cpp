@@ -44,4 +44,12 @@ ComPtr<CWBCustomizer> TakePageObject(HWND frame) {
     return ComPtr<CWBCustomizer>::Attach(page);
 }
 
+ComPtr<CWBCustomizer> TakePageObjectIfSame(HWND frame, CWBCustomizer* expected) {
+    std::lock_guard guard(PropertyLock());
+    auto* page = GetWindowPropertyAs<CWBCustomizer*>(frame, property::kDocHandler);
+    if (!page || page != expected) return nullptr;
+    ClearWindowProperty(frame, property::kDocHandler);
+    return ComPtr<CWBCustomizer>::Attach(page);
+}
+
 }  // namespace halden::script

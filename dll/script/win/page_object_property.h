@@ -27,4 +27,8 @@ shared::win::ComPtr<CWBCustomizer> AcquirePageObject(HWND frame);
 // was nothing.
 shared::win::ComPtr<CWBCustomizer> TakePageObject(HWND frame);
 
+// As TakePageObject, only while the property holds `expected` (a panel
+// letting go of its own page object, never of a newer panel's).
+shared::win::ComPtr<CWBCustomizer> TakePageObjectIfSame(HWND frame, CWBCustomizer* expected);
+
 }  // namespace halden::script

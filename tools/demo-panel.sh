@@ -1,0 +1,91 @@
+#!/bin/sh
+# Demonstration step: browser panels on the stand-in terminal. The HTTP stub
+# plays the panel server (Halden.settings.ini beside the DLL points PanelHost
+# at it). An expert advisor opens a tab panel on one chart and an embedded
+# panel in the corner of another, hands text to the first panel's page
+# object through its queue, and removes both; the demo shows the requests
+# the server saw, the terminal's log and a screenshot taken while the
+# panels were up (the page area stays blank: Wine has no HTML engine).
+# Needs the Windows build and a Wine prefix (run it inside tools/with-wine.sh).
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/${TRADER_BUILD:-build}"
+work="$out/demo/panel"
+shot="$out/demo/panels.png"
+
+echo "== Browser panels: a tab panel and an embedded panel on stand-in charts"
+rm -rf "$work"
+mkdir -p "$work"
+cp "$out/bin/terminal.exe" "$out/bin/Halden.dll" "$work/"
+cat >"$work/script.json" <<'JSON'
+{"routes": [
+    {"path": "/CheckHalden.aspx?id=77", "response": {"body": "77"}},
+    {"path": "/Halden.aspx", "prefix": true, "response": {"body": "<html></html>"}}
+]}
+JSON
+: >"$work/requests.jsonl"
+python3 "$root/tools/httpstub/httpstub.py" --script "$work/script.json" \
+    --port-file "$work/port" --requests-log "$work/requests.jsonl" --max-lifetime 120 \
+    >"$work/stub.log" 2>&1 &
+stub=$!
+tries=50
+while [ ! -s "$work/port" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
+if [ ! -s "$work/port" ]; then
+    echo "   the stub did not start:"
+    sed 's/^/     /' "$work/stub.log"
+    kill "$stub" 2>/dev/null || true
+    exit 1
+fi
+printf '[Servers]\r\nPanelHost = 127.0.0.1:%s\r\n' "$(cat "$work/port")" >"$work/Halden.settings.ini"
+cat >"$work/programs.txt" <<'PROGRAMS'
+# An expert advisor's calls, by name, on its own thread.
+program Panel EA
+DisplayBrowser(chart:0, 77, "Demo panel", 7, 0x40, "hello world") -> int
+DisplayBrowser2(chart:1, 77, "Corner panel", 0, 0x400, "", 3, 10, 10, 260, 140) -> int
+sleep 2000
+SetQueue1(chart:0, "text for the page") -> int
+sleep 3000
+RemoveBrowser(chart:0) -> int
+RemoveBrowser(chart:1) -> int
+PROGRAMS
+(cd "$work" && exec sh "$root/tools/wine-run.sh" terminal.exe --account 123456 \
+    --chart EURUSD,H1 --chart GBPUSD,H4 --scenario programs.txt --log log.txt \
+    --stop-file stop --timeout-ms 60000) &
+pid=$!
+tries=300
+while [ $tries -gt 0 ]; do
+    grep -q 'SetQueue1' "$work/log.txt" 2>/dev/null && break
+    sleep 0.1
+    tries=$((tries - 1))
+done
+sleep 1  # let the windows paint
+if command -v import >/dev/null 2>&1; then
+    import -window root "$shot" 2>/dev/null || true
+else
+    xwd -root -silent | /usr/bin/convert xwd:- "$shot" || true
+fi
+tries=300
+while [ $tries -gt 0 ]; do
+    grep -q 'scenario done' "$work/log.txt" 2>/dev/null && break
+    sleep 0.1
+    tries=$((tries - 1))
+done
+touch "$work/stop"
+status=0
+wait "$pid" || status=$?
+kill "$stub" 2>/dev/null || true
+wait "$stub" 2>/dev/null || true
+
+echo "   requests the panel server received:"
+python3 - "$work/requests.jsonl" <<'PY'
+import json, sys
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    print(f"     {r['method']} {r['target']}")
+PY
+echo "   the terminal's log (the program's calls and what reached the terminal):"
+grep -E 'call|1125|Panel' "$work/log.txt" | awk -F '\t' '{ printf "     %s  %-14s %s\n", $1, $2, $7 }' | tr -d '\r'
+echo "   screenshot while the panels were up: $shot, exit code $status"
+grep -q 'CheckHalden.aspx?id=77' "$work/requests.jsonl" &&
+    grep -q 'DisplayBrowser(.*= 1' "$work/log.txt" &&
+    grep -q 'SetQueue1(.*= 2' "$work/log.txt" && [ "$status" = 0 ]
