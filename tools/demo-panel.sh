@@ -1,11 +1,14 @@
 #!/bin/sh
 # Demonstration step: browser panels on the stand-in terminal. The HTTP stub
 # plays the panel server (Halden.settings.ini beside the DLL points PanelHost
-# at it). An expert advisor opens a tab panel on one chart and an embedded
-# panel in the corner of another, hands text to the first panel's page
-# object through its queue, and removes both; the demo shows the requests
-# the server saw, the terminal's log and a screenshot taken while the
-# panels were up (the page area stays blank: Wine has no HTML engine).
+# at it) and serves the sample expert's page (mql4/pages/sample.html). The
+# program makes the calls of the sample expert (mql4/Experts/HaldenSample.mq4):
+# a tab panel with the sample page, its Navigator entry, the price scale and
+# Queue 1 on a tick, then everything removed; a second program opens an
+# embedded panel in the corner of another chart. The demo shows the requests
+# the server saw, the terminal's log and a screenshot taken while the panels
+# were up (the page area stays blank: Wine has no HTML engine, so the page's
+# script does not run).
 # Needs the Windows build and a Wine prefix (run it inside tools/with-wine.sh).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,12 +20,17 @@ echo "== Browser panels: a tab panel and an embedded panel on stand-in charts"
 rm -rf "$work"
 mkdir -p "$work"
 cp "$out/bin/terminal.exe" "$out/bin/Halden.dll" "$work/"
-cat >"$work/script.json" <<'JSON'
-{"routes": [
+python3 - "$root/mql4/pages/sample.html" "$work/script.json" <<'PY'
+import json, sys
+page = open(sys.argv[1], encoding="utf-8").read()
+json.dump({"routes": [
+    {"path": "/CheckHalden.aspx?id=1001", "response": {"body": "1001"}},
     {"path": "/CheckHalden.aspx?id=77", "response": {"body": "77"}},
-    {"path": "/Halden.aspx", "prefix": true, "response": {"body": "<html></html>"}}
-]}
-JSON
+    {"path": "/Halden.aspx?id=1001", "prefix": True,
+     "response": {"body": page, "headers": {"Content-Type": "text/html; charset=utf-8"}}},
+    {"path": "/Halden.aspx", "prefix": True, "response": {"body": "<html></html>"}},
+]}, open(sys.argv[2], "w"))
+PY
 : >"$work/requests.jsonl"
 python3 "$root/tools/httpstub/httpstub.py" --script "$work/script.json" \
     --port-file "$work/port" --requests-log "$work/requests.jsonl" --max-lifetime 120 \
@@ -38,14 +46,23 @@ if [ ! -s "$work/port" ]; then
 fi
 printf '[Servers]\r\nPanelHost = 127.0.0.1:%s\r\n' "$(cat "$work/port")" >"$work/Halden.settings.ini"
 cat >"$work/programs.txt" <<'PROGRAMS'
-# An expert advisor's calls, by name, on its own thread.
-program Panel EA
-DisplayBrowser(chart:0, 77, "Demo panel", 7, 0x40, "hello world") -> int
-DisplayBrowser2(chart:1, 77, "Corner panel", 0, 0x400, "", 3, 10, 10, 260, 140) -> int
+# The sample expert's calls (mql4/Experts/HaldenSample.mq4), by name, on its
+# own thread: OnInit, one tick, OnDeinit.
+program HaldenSample
+DisplayBrowser(chart:0, 1001, "Halden sample", 0, 0x4, "EURUSD") -> int
+AddToNavigator(chart:0, "Halden|Sample help", 4711, "https://example.com/halden-sample") -> int
 sleep 2000
-SetQueue1(chart:0, "text for the page") -> int
+SetProperty(chart:0, "WindowDimensions", "1.10500|1.09500") -> int
+SetQueue1(chart:0, "EURUSD 1.10012") -> int
+GetQueue2(chart:0) -> narrow
 sleep 3000
+RemoveFromNavigator(chart:0, 4711) -> int
 RemoveBrowser(chart:0) -> int
+
+# Another program: an embedded panel in the corner of the second chart.
+program Corner panel
+DisplayBrowser2(chart:1, 77, "Corner panel", 0, 0x400, "", 3, 10, 10, 260, 140) -> int
+sleep 5000
 RemoveBrowser(chart:1) -> int
 PROGRAMS
 (cd "$work" && exec sh "$root/tools/wine-run.sh" terminal.exe --account 123456 \
@@ -86,6 +103,9 @@ PY
 echo "   the terminal's log (the program's calls and what reached the terminal):"
 grep -E 'call|1125|Panel' "$work/log.txt" | awk -F '\t' '{ printf "     %s  %-14s %s\n", $1, $2, $7 }' | tr -d '\r'
 echo "   screenshot while the panels were up: $shot, exit code $status"
-grep -q 'CheckHalden.aspx?id=77' "$work/requests.jsonl" &&
+grep -q 'CheckHalden.aspx?id=1001' "$work/requests.jsonl" &&
+    grep -q 'Halden.aspx?id=1001' "$work/requests.jsonl" &&
+    grep -q 'CheckHalden.aspx?id=77' "$work/requests.jsonl" &&
+    grep -q 'AddToNavigator(.*= 0' "$work/log.txt" &&
     grep -q 'DisplayBrowser(.*= 1' "$work/log.txt" &&
     grep -q 'SetQueue1(.*= 2' "$work/log.txt" && [ "$status" = 0 ]
