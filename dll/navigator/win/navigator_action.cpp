@@ -1,3 +1,4 @@
+#include "dll/exchange/win/config_files.h"
 #include "dll/navigator/win/navigator_action.h"
 
 #include <shellapi.h>
@@ -104,7 +105,7 @@ void CarryOutAction(const std::shared_ptr<const std::string>& actionText) {
             OpenWithShell(shared::win::AnsiToWide(action.target));
             return;
         case Action::Kind::Run: {
-            auto folder = TerminalFolder();
+            auto folder = exchange::TerminalFolder();
             if (!folder || !OpenWithShell(*folder + L"\\experts\\libraries\\" +
                                           shared::win::AnsiToWide(action.target))) {
                 ShowActionMessage(kActionFailedMessage);

@@ -1,3 +1,4 @@
+#include "dll/exchange/win/config_files.h"
 #include "dll/navigator/win/navigator_entries.h"
 
 #include <commctrl.h>
@@ -32,7 +33,7 @@ std::wstring ResolveDisplayText(std::string_view name) {
             return std::wstring(kLiveChatText,
                                 kLiveChatText + std::char_traits<char16_t>::length(kLiveChatText));
         case DisplayName::Kind::IniKey: {
-            auto folder = TerminalFolder();
+            auto folder = exchange::TerminalFolder();
             if (!folder) return {};
             std::wstring file = *folder + L"\\languages\\terminalinfo.ini";
             std::wstring section = shared::win::AnsiToWide(kind.section);

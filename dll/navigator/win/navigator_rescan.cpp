@@ -8,6 +8,7 @@
 #include "dll/core/terminal_ids.h"
 #include "dll/core/win/terminal_messages.h"
 #include "dll/core/win/terminal_windows.h"
+#include "dll/exchange/win/config_files.h"
 #include "dll/navigator/win/navigator_entries.h"
 #include "dll/navigator/win/navigator_state.h"
 
@@ -15,7 +16,7 @@ namespace halden::navigator {
 
 int RequestNavigatorRescan() {
     HWND main = MainWindow();
-    auto folder = TerminalFolder();
+    auto folder = exchange::TerminalFolder();
     if (!main || !folder) return 0;
     // The terminal knows the request by its own folder's name, registered as
     // a message.

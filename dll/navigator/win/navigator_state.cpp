@@ -4,8 +4,6 @@
 #include <mutex>
 #include <vector>
 
-#include "shared/data_folder.h"
-#include "shared/win/system_facts.h"
 
 namespace halden::navigator {
 namespace {
@@ -43,14 +41,6 @@ const char* KeepForProcess(std::shared_ptr<const std::string> text) {
         kept->texts.push_back(std::move(text));
     }
     return characters;
-}
-
-std::optional<std::wstring> TerminalFolder() {
-    std::wstring module = shared::win::ModulePath();
-    auto folder = shared::TerminalFolderOf(
-        std::u16string_view(reinterpret_cast<const char16_t*>(module.data()), module.size()));
-    if (!folder) return std::nullopt;
-    return std::wstring(folder->begin(), folder->end());
 }
 
 }  // namespace halden::navigator

@@ -26,8 +26,4 @@ EntryList& Entries();
 // process ends. Returns the text's characters.
 const char* KeepForProcess(std::shared_ptr<const std::string> text);
 
-// The terminal folder (the process's executable folder, no trailing
-// backslash); nothing when the module path has no backslash.
-std::optional<std::wstring> TerminalFolder();
-
 }  // namespace halden::navigator
