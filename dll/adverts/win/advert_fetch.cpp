@@ -6,6 +6,7 @@
 
 #include "shared/win/com_ptr.h"
 #include "shared/win/unique_bstr.h"
+#include "shared/win/unique_variant.h"
 
 namespace halden::adverts {
 namespace {
@@ -13,27 +14,6 @@ namespace {
 // mingw's uuid library lacks it.
 constexpr IID kIidXmlHttpRequest = {
     0xED8C108D, 0x4349, 0x11D2, {0x91, 0xA4, 0x00, 0xC0, 0x4F, 0x79, 0x69, 0xE8}};
-
-class Variant {
-  public:
-    Variant() { ::VariantInit(&value_); }
-    ~Variant() { ::VariantClear(&value_); }
-    Variant(const Variant&) = delete;
-    Variant& operator=(const Variant&) = delete;
-    VARIANT* get() { return &value_; }
-    const VARIANT& operator*() const { return value_; }
-
-  private:
-    VARIANT value_;
-};
-
-VARIANT LeftOut() {
-    VARIANT value;
-    ::VariantInit(&value);
-    value.vt = VT_ERROR;
-    value.scode = DISP_E_PARAMNOTFOUND;
-    return value;
-}
 
 shared::win::ComPtr<IXMLHTTPRequest> CreateRequest() {
     shared::win::ComPtr<IXMLHTTPRequest> request;
@@ -104,7 +84,8 @@ std::optional<AdvertResponse> FetchAdvert(const std::wstring& address,
     ::VariantInit(&synchronous);
     synchronous.vt = VT_BOOL;
     synchronous.boolVal = VARIANT_FALSE;
-    if (FAILED(request->open(method.get(), url.get(), synchronous, LeftOut(), LeftOut()))) {
+    if (FAILED(request->open(method.get(), url.get(), synchronous, shared::win::LeftOutArgument(),
+                             shared::win::LeftOutArgument()))) {
         return std::nullopt;
     }
     if (!SetHeader(request.get(), L"DA4Ruveze", L"DA4Ruveze") ||
@@ -117,7 +98,7 @@ std::optional<AdvertResponse> FetchAdvert(const std::wstring& address,
     if (FAILED(request->send(noBody))) return std::nullopt;
     LONG status = 0;
     if (FAILED(request->get_status(&status)) || status != 200) return std::nullopt;
-    Variant body;
+    shared::win::UniqueVariant body;
     if (FAILED(request->get_responseBody(body.get()))) return std::nullopt;
     std::optional<Picture> picture = PictureOfBody(*body);
     if (!picture) return std::nullopt;

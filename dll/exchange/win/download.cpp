@@ -12,6 +12,7 @@
 #include "shared/win/com_ptr.h"
 #include "shared/win/file_signature.h"
 #include "shared/win/unique_bstr.h"
+#include "shared/win/unique_variant.h"
 #include "shared/win/unique_handle.h"
 
 namespace halden::exchange {
@@ -36,27 +37,6 @@ class ComForThisCall {
     HRESULT result_;
 };
 
-class Variant {
-  public:
-    Variant() { ::VariantInit(&value_); }
-    ~Variant() { ::VariantClear(&value_); }
-    Variant(const Variant&) = delete;
-    Variant& operator=(const Variant&) = delete;
-    VARIANT* get() { return &value_; }
-    const VARIANT& operator*() const { return value_; }
-
-  private:
-    VARIANT value_;
-};
-
-VARIANT LeftOut() {
-    VARIANT value;
-    ::VariantInit(&value);
-    value.vt = VT_ERROR;
-    value.scode = DISP_E_PARAMNOTFOUND;
-    return value;
-}
-
 class XmlHttpRequest final : public DownloadRequest {
   public:
     explicit XmlHttpRequest(shared::win::ComPtr<IXMLHTTPRequest> request)
@@ -70,7 +50,8 @@ class XmlHttpRequest final : public DownloadRequest {
         ::VariantInit(&synchronous);
         synchronous.vt = VT_BOOL;
         synchronous.boolVal = VARIANT_FALSE;
-        return request_->open(method.get(), url.get(), synchronous, LeftOut(), LeftOut());
+        return request_->open(method.get(), url.get(), synchronous, shared::win::LeftOutArgument(),
+                              shared::win::LeftOutArgument());
     }
     HRESULT Send() override {
         VARIANT noBody;
@@ -214,7 +195,7 @@ DownloadResult Download(std::wstring_view address, std::int32_t flags,
     if (FAILED(request->Status(&status))) return DownloadResult::kNoStatus;
     if (auto early = ResultOfStatus(status)) return *early;
 
-    Variant body;
+    shared::win::UniqueVariant body;
     if (FAILED(request->Body(body.get()))) return DownloadResult::kBodyUnreadable;
     if (auto refused = CheckDownloadBody(*body)) return *refused;
 
