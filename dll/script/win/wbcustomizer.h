@@ -28,6 +28,7 @@
 #include "shared/win/event_connection.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
+#include "shared/win/object_safety.h"
 
 namespace halden::script {
 
@@ -134,7 +135,7 @@ class CWBCustomizer final : public IWBCustomizer,
     // through hDocHandler.
     std::atomic<ULONG> references_{1};
 
-    DWORD safetyOptions_ = 0;
+    shared::win::ObjectSafetyOptions safety_;
     PageWindows windows_;
     bool flatBorder_ = false;
     PageQueues queues_;

@@ -117,24 +117,11 @@ HRESULT CWBCustomizer::OpenURL(BSTR url, LONG* result) {
 // --- IObjectSafety
 
 HRESULT CWBCustomizer::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) {
-    if (!supported || !enabled) return E_POINTER;
-    if (!Implements(iid)) {
-        *supported = 0;
-        *enabled = 0;
-        return E_NOINTERFACE;
-    }
-    *supported = shared::kSafeForUntrustedCaller;
-    *enabled = safetyOptions_;
-    return S_OK;
+    return safety_.Get(Implements(iid), supported, enabled);
 }
 
 HRESULT CWBCustomizer::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) {
-    if (!Implements(iid)) return E_NOINTERFACE;
-    auto next =
-        shared::ApplySafetyOptions(safetyOptions_, mask, enabled, shared::kSafeForUntrustedCaller);
-    if (!next) return E_FAIL;
-    safetyOptions_ = *next;
-    return S_OK;
+    return safety_.Set(Implements(iid), mask, enabled);
 }
 
 // --- IDocHostUIHandler: the browser keeps its own look and behaviour, with

@@ -22,6 +22,7 @@
 #include "shared/win/event_connection.h"
 #include "shared/win/ie4_events.h"
 #include "shared/win/type_info_dispatch.h"
+#include "shared/win/object_safety.h"
 #include "tarnwick/Tarnwick_h.h"
 
 namespace installer::app {
@@ -94,7 +95,7 @@ class CWBCustomizer final : public IWBCustomizer,
     std::atomic<ULONG> references_{1};
     HWND owner_ = nullptr;
     shared::win::TypeInfoDispatch dispatch_;
-    DWORD safetyOptions_ = 0;
+    shared::win::ObjectSafetyOptions safety_;
 
     // The browser whose navigation the page last completed (a frame's after
     // a frame loads), and apart from it the connection the sink was advised
