@@ -68,9 +68,9 @@ HRESULT CWBCustomizer::SpecialRedirect(BSTR NewUrl, LONG Flags) {
             OpenWebAddress(*address, shellOpener_);
             return;
         }
-        if (!browser_) return;
+        if (!Browser()) return;
         shared::win::UniqueBstr target = shared::win::MakeBstr(*address);
-        browser_->Navigate(target.get(), nullptr, nullptr, nullptr, nullptr);
+        Browser()->Navigate(target.get(), nullptr, nullptr, nullptr, nullptr);
     });
 }
 

@@ -38,7 +38,7 @@ CWBCustomizer::CWBCustomizer(IUnknown* outer)
 }
 
 CWBCustomizer::~CWBCustomizer() {
-    DisconnectEvents();
+    binding_.DisconnectEvents();
     ComModule::Instance().ReleaseLock();
 }
 
@@ -165,47 +165,13 @@ HRESULT CWBCustomizer::GetExternal(IDispatch** external) {
 // --- Browser binding
 
 HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
-    return shared::win::Guarded(E_FAIL, [&] {
-        DisconnectEvents();
-        ComPtr<IWebBrowser2> next;
-        if (browser) browser->QueryInterface(IID_IWebBrowser2, next.receiveVoid());
-        if (next.get() != browser_.get()) browser_ = std::move(next);
-        if (!browser_) return S_OK;
-
-        ComPtr<shared::win::CIE4Events> sink(new shared::win::CIE4Events(this));
-        if (FAILED(
-                shared::win::AdviseBrowserEvents(browser_.get(), sink.get(), eventConnection_))) {
-            sink->DetachTarget();
-            return E_FAIL;
-        }
-        events_ = std::move(sink);
-        return S_OK;
-    });
+    return shared::win::Guarded(E_FAIL, [&] { return binding_.Attach(browser, this); });
 }
 
-void CWBCustomizer::DisconnectEvents() {
-    // The browser may still hold the sink after Unadvise fails; a sink without
-    // a target does nothing.
-    if (events_) events_->DetachTarget();
-    eventConnection_.Disconnect();
-    events_.reset();
-}
-
-// Installs this object as the UI handler of the document that `browser` has
-// just loaded, which makes it the page's window.external. Frames report their
-// own browser, so every frame's document gets the same object.
+// Frames report their own browser, so every frame's document gets the same
+// object as its window.external.
 void CWBCustomizer::AttachDocument(IUnknown* browser) {
-    ComPtr<IWebBrowser2> reported;
-    if (SUCCEEDED(browser->QueryInterface(IID_IWebBrowser2, reported.receiveVoid())) &&
-        reported.get() != browser_.get()) {
-        browser_ = std::move(reported);
-    }
-    if (!browser_) return;
-    ComPtr<IDispatch> document;
-    if (FAILED(browser_->get_Document(document.receive())) || !document) return;
-    ComPtr<ICustomDoc> custom;
-    if (FAILED(document.As(custom, __uuidof(ICustomDoc)))) return;
-    custom->SetUIHandler(static_cast<IDocHostUIHandler*>(this));
+    binding_.AttachDocument(browser, static_cast<IDocHostUIHandler*>(this));
 }
 
 shared::NewWindowChoice CWBCustomizer::ChooseNewWindowFor(std::wstring_view url) {

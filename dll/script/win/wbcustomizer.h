@@ -29,6 +29,7 @@
 #include "shared/win/ie4_events.h"
 #include "shared/win/unique_bstr.h"
 #include "shared/win/object_safety.h"
+#include "shared/win/browser_binding.h"
 
 namespace halden::script {
 
@@ -70,7 +71,7 @@ class CWBCustomizer final : public IWBCustomizer,
     // --- What the members of other areas use.
     const PageWindows& Windows() const { return windows_; }
     bool FlatBorder() const { return flatBorder_; }
-    IWebBrowser2* Browser() const { return browser_.get(); }  // may be null
+    IWebBrowser2* Browser() const { return binding_.browser(); }  // may be null
     PageQueues& Queues() { return queues_; }
     std::wstring_view WindowId() const { return shared::win::ViewOf(windowId_.get()); }
     void ReplaceWindowId(std::wstring_view id);
@@ -120,7 +121,6 @@ class CWBCustomizer final : public IWBCustomizer,
     explicit CWBCustomizer(IUnknown* outer);
     ~CWBCustomizer();
     bool Implements(REFIID iid) const;
-    void DisconnectEvents();
 
     // NavigationEventTarget
     void AttachDocument(IUnknown* browser) override;
@@ -145,12 +145,8 @@ class CWBCustomizer final : public IWBCustomizer,
     AccountLibrary accountLibrary_;
 
     // The browser whose navigation the page last completed (a frame's after a
-    // frame loads).
-    shared::win::ComPtr<IWebBrowser2> browser_;
-    // The connection the sink was advised on, kept apart from browser_ so that
-    // unbinding reaches the browser the sink is really connected to.
-    shared::win::EventConnection eventConnection_;
-    shared::win::ComPtr<shared::win::CIE4Events> events_;
+    // frame loads), and the sink advised on it.
+    shared::win::BrowserBinding binding_;
 };
 
 }  // namespace halden::script

@@ -17,7 +17,7 @@ namespace installer::app {
 CWBCustomizer::CWBCustomizer() : dispatch_(AppModule(), IID_IWBCustomizer) {}
 
 CWBCustomizer::~CWBCustomizer() {
-    DisconnectEvents();
+    binding_.DisconnectEvents();
 }
 
 shared::win::ComPtr<CWBCustomizer> CWBCustomizer::Create() {
@@ -145,46 +145,11 @@ HRESULT CWBCustomizer::GetExternal(IDispatch** external) {
 // --- Browser binding
 
 HRESULT CWBCustomizer::AttachBrowser(IUnknown* browser) {
-    return shared::win::Guarded(E_FAIL, [&] {
-        DisconnectEvents();
-        shared::win::ComPtr<IWebBrowser2> next;
-        if (browser) browser->QueryInterface(IID_IWebBrowser2, next.receiveVoid());
-        browser_ = std::move(next);
-        if (!browser_) return S_OK;
-
-        shared::win::ComPtr<shared::win::CIE4Events> sink(new shared::win::CIE4Events(this));
-        if (FAILED(
-                shared::win::AdviseBrowserEvents(browser_.get(), sink.get(), eventConnection_))) {
-            sink->DetachTarget();
-            return E_FAIL;
-        }
-        events_ = std::move(sink);
-        return S_OK;
-    });
+    return shared::win::Guarded(E_FAIL, [&] { return binding_.Attach(browser, this); });
 }
 
-void CWBCustomizer::DisconnectEvents() {
-    // The browser may still hold the sink after Unadvise fails; a sink
-    // without a target does nothing.
-    if (events_) events_->DetachTarget();
-    eventConnection_.Disconnect();
-    events_.reset();
-}
-
-// Installs this object as the UI handler of the document that `browser` has
-// just loaded, which makes it the page's window.external.
 void CWBCustomizer::AttachDocument(IUnknown* browser) {
-    shared::win::ComPtr<IWebBrowser2> reported;
-    if (browser && SUCCEEDED(browser->QueryInterface(IID_IWebBrowser2, reported.receiveVoid())) &&
-        reported.get() != browser_.get()) {
-        browser_ = std::move(reported);
-    }
-    if (!browser_) return;
-    shared::win::ComPtr<IDispatch> document;
-    if (FAILED(browser_->get_Document(document.receive())) || !document) return;
-    shared::win::ComPtr<ICustomDoc> custom;
-    if (FAILED(document.As(custom, __uuidof(ICustomDoc)))) return;
-    custom->SetUIHandler(static_cast<IDocHostUIHandler*>(this));
+    binding_.AttachDocument(browser, static_cast<IDocHostUIHandler*>(this));
 }
 
 // The store's page has no windows of its own: every web address it opens

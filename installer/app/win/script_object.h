@@ -23,6 +23,7 @@
 #include "shared/win/ie4_events.h"
 #include "shared/win/type_info_dispatch.h"
 #include "shared/win/object_safety.h"
+#include "shared/win/browser_binding.h"
 #include "tarnwick/Tarnwick_h.h"
 
 namespace installer::app {
@@ -46,7 +47,7 @@ class CWBCustomizer final : public IWBCustomizer,
     // Binds the navigation sink to `browser` (none unbinds); E_FAIL when the
     // sink could not be connected.
     HRESULT AttachBrowser(IUnknown* browser);
-    IWebBrowser2* Browser() const { return browser_.get(); }  // may be null
+    IWebBrowser2* Browser() const { return binding_.browser(); }  // may be null
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
@@ -83,7 +84,6 @@ class CWBCustomizer final : public IWBCustomizer,
     CWBCustomizer();
     ~CWBCustomizer();
     static bool Implements(REFIID iid);
-    void DisconnectEvents();
 
     // NavigationEventTarget
     void AttachDocument(IUnknown* browser) override;
@@ -100,9 +100,7 @@ class CWBCustomizer final : public IWBCustomizer,
     // The browser whose navigation the page last completed (a frame's after
     // a frame loads), and apart from it the connection the sink was advised
     // on, so that unbinding reaches the browser really connected.
-    shared::win::ComPtr<IWebBrowser2> browser_;
-    shared::win::EventConnection eventConnection_;
-    shared::win::ComPtr<shared::win::CIE4Events> events_;
+    shared::win::BrowserBinding binding_;
 };
 
 // The factory the local server registers for the class; it lives as long as
