@@ -8,6 +8,7 @@
 #include <tlhelp32.h>
 
 #include <atomic>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +129,23 @@ bool PageObjectsReleased() {
     return canUnload && canUnload() == S_OK;
 }
 
+// A Ctrl+click with the cursor at a client point of the chart; the
+// ClickData it leaves, checked for the time of the click.
+std::string CtrlClick(HWND chart, int x, int y) {
+    POINT cursor{x, y};
+    ::ClientToScreen(chart, &cursor);
+    ::SetCursorPos(cursor.x, cursor.y);
+    const long long before = std::time(nullptr);
+    ::SendMessageW(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(x, y));
+    const long long after = std::time(nullptr);
+    const std::string click = World().getProperty(chart, "ClickData");
+    if (!click.empty()) {
+        const long long at = std::stoll(click.substr(0, click.find('|')));
+        EXPECT_TRUE(before <= at && at <= after) << click;
+    }
+    return click;
+}
+
 class PanelWindows : public ::testing::Test {
   protected:
     void SetUp() override { world_ = &World(); }
@@ -169,8 +187,35 @@ TEST_F(PanelWindows, EmbeddedPanelSitsAtItsCornerMovesFloatsAndDocks) {
     ::SendMessageW(chart.chart, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(RectIs(container, 120, 80, 320, 180));
 
-    // Ctrl+click stores nothing while the drawing area cannot be measured.
-    ::SendMessageW(chart.chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(100, 50));
+    // Ctrl+click stores the time, the cursor's place and the drawing area's
+    // height, read from the chart's pixels (the stand-in leaves 60 rows
+    // below it); only a chart wholly in view can be read, so the tab is
+    // maximised for it.
+    HWND mdiClient = ::GetParent(chart.frame);
+    world_->terminal.RunOnUiThread([&] {
+        ::SendMessageW(mdiClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(chart.frame), 0);
+        ::RedrawWindow(chart.chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    });
+    const SIZE maximised = ClientSize(chart.chart);
+    std::string click;
+    // The X server shows the new picture a moment later.
+    ASSERT_TRUE(WaitFor([&] { return !(click = CtrlClick(chart.chart, 100, 50)).empty(); }, 5000));
+    EXPECT_EQ(click.substr(click.find('|')), "|97|47|" + std::to_string(maximised.cy - 60));
+    // A drawing area below 10 rows stores nothing; the chart keeps its last
+    // reading for a moment, as this one.
+    ::SetPropA(chart.chart, "CHg",
+               reinterpret_cast<HANDLE>(static_cast<INT_PTR>(maximised.cy - 9)));
+    ::SetPropA(chart.chart, "CHgTime",
+               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(::GetTickCount() - 1)));
+    world_->setProperty(chart.chart, "ClickData", "");
+    EXPECT_EQ(CtrlClick(chart.chart, 30, 30), "");
+    ::RemovePropA(chart.chart, "CHg");
+    ::RemovePropA(chart.chart, "CHgTime");
+    world_->terminal.RunOnUiThread([&] {
+        ::SendMessageW(mdiClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(chart.frame), 0);
+    });
+    // Without Ctrl the chart has the click.
+    ::SendMessageW(chart.chart, WM_LBUTTONUP, 0, MAKELPARAM(100, 50));
     EXPECT_STREQ(world_->getProperty(chart.chart, "ClickData"), "");
 
     ComPtr<IDispatch> page = PageOf(chart.frame);
