@@ -428,6 +428,16 @@ LRESULT CALLBACK OverlayProcedure(HWND chart, UINT message, WPARAM wParam, LPARA
         });
 }
 
+// Taking a region off is a repositioning of the window, which waits for the
+// chart's thread; a chart without one (the overlay clips only while it
+// paints) is not kept waiting for, so a caller on another thread, such as a
+// panel being built, goes on while the terminal is busy.
+void RemoveRegion(HWND chart) {
+    shared::win::UniqueRegion probe(::CreateRectRgn(0, 0, 0, 0));
+    if (probe && ::GetWindowRgn(chart, probe.get()) == ERROR) return;
+    ::SetWindowRgn(chart, nullptr, TRUE);
+}
+
 }  // namespace
 
 int CreateOverlay(const OverlayRequest& request) {
@@ -465,7 +475,7 @@ int CreateOverlay(const OverlayRequest& request) {
 
 int RemoveOverlay(HWND chart) {
     Record* record = TakeOutOfTable(chart);
-    ::SetWindowRgn(chart, nullptr, TRUE);
+    RemoveRegion(chart);
     if (!record) return 0;
     int result = 0;
     if (RemoveSubclass(chart)) result = 1;

@@ -8,6 +8,7 @@
 #include <tlhelp32.h>
 
 #include <atomic>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +129,23 @@ bool PageObjectsReleased() {
     return canUnload && canUnload() == S_OK;
 }
 
+// A Ctrl+click with the cursor at a client point of the chart; the
+// ClickData it leaves, checked for the time of the click.
+std::string CtrlClick(HWND chart, int x, int y) {
+    POINT cursor{x, y};
+    ::ClientToScreen(chart, &cursor);
+    ::SetCursorPos(cursor.x, cursor.y);
+    const long long before = std::time(nullptr);
+    ::SendMessageW(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(x, y));
+    const long long after = std::time(nullptr);
+    const std::string click = World().getProperty(chart, "ClickData");
+    if (!click.empty()) {
+        const long long at = std::stoll(click.substr(0, click.find('|')));
+        EXPECT_TRUE(before <= at && at <= after) << click;
+    }
+    return click;
+}
+
 class PanelWindows : public ::testing::Test {
   protected:
     void SetUp() override { world_ = &World(); }
@@ -169,8 +187,35 @@ TEST_F(PanelWindows, EmbeddedPanelSitsAtItsCornerMovesFloatsAndDocks) {
     ::SendMessageW(chart.chart, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(RectIs(container, 120, 80, 320, 180));
 
-    // Ctrl+click stores nothing while the drawing area cannot be measured.
-    ::SendMessageW(chart.chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(100, 50));
+    // Ctrl+click stores the time, the cursor's place and the drawing area's
+    // height, read from the chart's pixels (the stand-in leaves 60 rows
+    // below it); only a chart wholly in view can be read, so the tab is
+    // maximised for it.
+    HWND mdiClient = ::GetParent(chart.frame);
+    world_->terminal.RunOnUiThread([&] {
+        ::SendMessageW(mdiClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(chart.frame), 0);
+        ::RedrawWindow(chart.chart, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    });
+    const SIZE maximised = ClientSize(chart.chart);
+    std::string click;
+    // The X server shows the new picture a moment later.
+    ASSERT_TRUE(WaitFor([&] { return !(click = CtrlClick(chart.chart, 100, 50)).empty(); }, 5000));
+    EXPECT_EQ(click.substr(click.find('|')), "|97|47|" + std::to_string(maximised.cy - 60));
+    // A drawing area below 10 rows stores nothing; the chart keeps its last
+    // reading for a moment, as this one.
+    ::SetPropA(chart.chart, "CHg",
+               reinterpret_cast<HANDLE>(static_cast<INT_PTR>(maximised.cy - 9)));
+    ::SetPropA(chart.chart, "CHgTime",
+               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(::GetTickCount() - 1)));
+    world_->setProperty(chart.chart, "ClickData", "");
+    EXPECT_EQ(CtrlClick(chart.chart, 30, 30), "");
+    ::RemovePropA(chart.chart, "CHg");
+    ::RemovePropA(chart.chart, "CHgTime");
+    world_->terminal.RunOnUiThread([&] {
+        ::SendMessageW(mdiClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(chart.frame), 0);
+    });
+    // Without Ctrl the chart has the click.
+    ::SendMessageW(chart.chart, WM_LBUTTONUP, 0, MAKELPARAM(100, 50));
     EXPECT_STREQ(world_->getProperty(chart.chart, "ClickData"), "");
 
     ComPtr<IDispatch> page = PageOf(chart.frame);
@@ -552,6 +597,167 @@ TEST_F(PanelWindows, ExportsKeepWorkingWhileThePanelGoes) {
             EXPECT_FALSE(Property(chart.chart, name)) << name;
         }
     }
+}
+
+using FloatChartFn = int __stdcall(HWND, int);
+using ChartFn = int __stdcall(HWND);
+using CreateHelper2Fn = int __stdcall(int, HWND, int, int, int, int, const char*, int);
+
+bool Floats(HWND chart) {
+    return Property(chart, "Attached") && ::GetAncestor(chart, GA_PARENT) == ::GetDesktopWindow();
+}
+
+// A panel is built on a floating chart's own frame: the chart is docked for
+// it and floats again afterwards, its frame hidden. Removing the panel then
+// only hides it; once the chart is back, removal takes the panel off and
+// the frame wears the floating charts' procedure again.
+TEST_F(PanelWindows, PanelOnAFloatingChartIsBuiltDockedAndFloatsAgain) {
+    auto* detachChart2 = world_->halden.Export<FloatChartFn>("DetachChart2");
+    auto* reattachChart = world_->halden.Export<ChartFn>("ReattachChart");
+    ASSERT_TRUE(detachChart2 && reattachChart);
+    const auto chart = world_->terminal.OpenChart("EURJPY,H1");
+    ASSERT_EQ(detachChart2(chart.chart, 0), 0);
+    ASSERT_TRUE(Floats(chart.chart));
+    EXPECT_TRUE(::IsWindowVisible(chart.frame));
+    const WNDPROC floatingFrameProcedure =
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(chart.frame, GWLP_WNDPROC));
+    const HANDLE terminalFrameProcedure = Property(chart.frame, "PreDetachWindowProcedure");
+    ASSERT_TRUE(terminalFrameProcedure);
+
+    ASSERT_EQ(world_->displayBrowser2(chart.chart, kServedPanel, "On a float", 0, 0x400, "", 0, 10,
+                                      10, 200, 100),
+              1);
+    HWND container = WaitForContainer(chart.chart);
+    ASSERT_TRUE(container);
+    EXPECT_EQ(::GetParent(container), chart.chart);
+    EXPECT_TRUE(Property(chart.frame, "HaldenWindowData"));
+    EXPECT_EQ(Property(chart.frame, "HaldenWindowData"), Property(chart.chart, "HaldenWindowData"));
+    EXPECT_EQ(Property(chart.chart, "BlockAdvert"), reinterpret_cast<HANDLE>(1));
+    // Floating shows the chart again once it is out of its frame.
+    EXPECT_TRUE(WaitFor([&] {
+        return Floats(chart.chart) && !::IsWindowVisible(chart.frame) &&
+               ::IsWindowVisible(container);
+    }));
+    EXPECT_EQ(Property(chart.frame, "IsHidden"), reinterpret_cast<HANDLE>(1));
+
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 1);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(container); }));
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 0);
+    EXPECT_TRUE(::IsWindow(container));
+    EXPECT_TRUE(Property(chart.chart, "NewsWindowProcessed"));
+
+    EXPECT_EQ(reattachChart(chart.chart), 0);
+    EXPECT_FALSE(Property(chart.chart, "Attached"));
+    EXPECT_EQ(::GetParent(chart.chart), chart.frame);
+    EXPECT_EQ(Property(chart.frame, "SMode"), reinterpret_cast<HANDLE>(2));
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 0);
+    EXPECT_EQ(Property(chart.frame, "SMode_Reinstated"), chart.frame);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+    EXPECT_TRUE(WaitFor([&] {
+        return !Property(chart.frame, "OldWndProc") &&
+               reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(chart.frame, GWLP_WNDPROC)) ==
+                   floatingFrameProcedure;
+    }));
+    // Still the terminal's procedure below it, not itself.
+    EXPECT_EQ(Property(chart.frame, "PreDetachWindowProcedure"), terminalFrameProcedure);
+    EXPECT_FALSE(Property(chart.frame, "HaldenWindowData"));
+}
+
+// A floating tab panel hides the chart's frame through the floating charts'
+// own steps and shows it again when it docks; while it floats, removal only
+// hides it.
+TEST_F(PanelWindows, FloatingTabPanelHidesTheChartFrameTheFloatingChartsWay) {
+    const auto chart = world_->terminal.OpenChart("EURGBP,H1");
+    ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "Tab", 0, 0, ""), 1);
+    HWND container = WaitForContainer(chart.chart);
+    ASSERT_TRUE(container);
+    ComPtr<IDispatch> page;
+    ASSERT_TRUE(WaitFor([&] {
+        page = PageOf(chart.frame);
+        return page.get() != nullptr;
+    }));
+    {
+        ScriptHost script(page.get());
+        RunScript(script, L"external.DetachWindow('Loose tab');");
+        EXPECT_EQ(Property(chart.chart, "Attached"), static_cast<HANDLE>(chart.chart));
+        EXPECT_FALSE(::IsWindowVisible(chart.frame));
+        EXPECT_EQ(Property(chart.frame, "IsHidden"), reinterpret_cast<HANDLE>(1));
+        EXPECT_TRUE(::IsWindowVisible(container));
+
+        RunScript(script, L"external.AttachWindow();");
+        EXPECT_FALSE(Property(chart.chart, "Attached"));
+        EXPECT_FALSE(Property(chart.frame, "IsHidden"));
+        EXPECT_TRUE(::IsWindowVisible(chart.frame));
+        EXPECT_FALSE(::IsWindowVisible(chart.chart));
+        EXPECT_EQ(::GetParent(container), chart.frame);
+
+        RunScript(script, L"external.DetachWindow('Loose tab');");
+    }
+    page = nullptr;
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 1);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(container); }));
+    EXPECT_TRUE(::IsWindow(container));
+
+    // Docked again, the panel goes for good.
+    {
+        ComPtr<IDispatch> again = PageOf(chart.frame);
+        ASSERT_TRUE(again);
+        ScriptHost script(again.get());
+        RunScript(script, L"external.AttachWindow();");
+    }
+    EXPECT_FALSE(Property(chart.chart, "Attached"));
+    world_->removeBrowser(chart.chart);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+    EXPECT_TRUE(::IsWindowVisible(chart.frame));
+}
+
+// RemoveBrowser tells how many chart markers it took off the chart: those
+// the page made through its page object.
+TEST_F(PanelWindows, RemovalCountsTheMarkersThePageMade) {
+    const auto chart = world_->terminal.OpenChart("AUDJPY,H1");
+    ASSERT_EQ(world_->displayBrowser2(chart.chart, kServedPanel, "Markers", 0, 0x400, "", 0, 0, 0,
+                                      100, 100),
+              1);
+    HWND container = WaitForContainer(chart.chart);
+    ASSERT_TRUE(container);
+    ComPtr<IDispatch> page;
+    ASSERT_TRUE(WaitFor([&] {
+        page = PageOf(chart.frame);
+        return page.get() != nullptr;
+    }));
+    {
+        ScriptHost script(page.get());
+        EXPECT_EQ(Evaluate(script, L"external.AddMarker('A', 1.15, 'Take profit', 1, -1, 0)"), 1);
+        EXPECT_EQ(Evaluate(script, L"external.AddMarker('B', 1.12, 'Stop', 1, -1, 0)"), 1);
+    }
+    page = nullptr;
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 2);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
+    EXPECT_EQ(world_->removeBrowser(chart.chart), 0);
+}
+
+// The chart's advert overlay goes when a panel opens on it, and none can
+// come back while the panel is there.
+TEST_F(PanelWindows, PanelTakesTheAdvertOverlayOffItsChart) {
+    auto* createHelper2 = world_->halden.Export<CreateHelper2Fn>("CreateHelper2");
+    auto* removeHelper = world_->halden.Export<ChartFn>("RemoveHelper");
+    ASSERT_TRUE(createHelper2 && removeHelper);
+    const auto chart = world_->terminal.OpenChart("CADJPY,H1");
+    const LONG_PTR chartProcedure = ::GetWindowLongPtrW(chart.chart, GWLP_WNDPROC);
+    ASSERT_EQ(createHelper2(7, chart.chart, 5, 15, 0, 30, nullptr, 0), 1);
+    ASSERT_TRUE(Property(chart.chart, "OldWndProc"));
+
+    ASSERT_EQ(world_->displayBrowser(chart.chart, kServedPanel, "No adverts", 0, 0, ""), 1);
+    HWND container = WaitForContainer(chart.chart);
+    ASSERT_TRUE(container);
+    EXPECT_EQ(Property(chart.chart, "BlockAdvert"), reinterpret_cast<HANDLE>(1));
+    EXPECT_FALSE(Property(chart.chart, "OldWndProc"));
+    EXPECT_EQ(::GetWindowLongPtrW(chart.chart, GWLP_WNDPROC), chartProcedure);
+    EXPECT_EQ(removeHelper(chart.chart), 0);
+    EXPECT_EQ(createHelper2(7, chart.chart, 5, 15, 0, 30, nullptr, 0), 0);
+
+    world_->removeBrowser(chart.chart);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(container); }));
 }
 
 }  // namespace
