@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "dll/adverts/win/advert_overlay.h"
 #include "dll/adverts/win/advert_removal.h"
 #include "dll/adverts/win/advert_system.h"
+#include "dll/panels/property_names.h"
+#include "dll/panels/win/panel_exports.h"
 #include "dll/core/property_names.h"
 #include "dll/core/win/settings.h"
 #include "shared/path_hash.h"
@@ -85,6 +88,32 @@ class AdvertOverlays : public ::testing::Test {
     }
 
     HWND Chart(std::size_t index = 0) const { return terminal_.chart(index).chart; }
+
+    // The pictures, and the page a link panel is sent to.
+    void ServeWithOfferPage(const std::string& picture) {
+        stub_.SetScript(
+            R"({"routes": [{"path": "/offer", "response": {"body": "<html></html>"}}, )" +
+            Route(picture) + "]}");
+        stub_.ClearRequests();
+    }
+
+    // The terminal's log of the new-chart command that opened a chart.
+    bool NewChartCommand(std::size_t from) const {
+        return terminal_
+            .WaitForLog(
+                [](const standin::LogEntry& e) {
+                    return e.message == "WM_COMMAND" && e.wParam == 33160u &&
+                           e.text.rfind("new chart ", 0) == 0;
+                },
+                10000, from)
+            .has_value();
+    }
+
+    static std::string StoredTitle(HWND window) {
+        wchar_t text[512] = {};
+        ::InternalGetWindowText(window, text, 512);
+        return shared::win::WideToAnsi(text);
+    }
 
     static OverlayFacts Facts(HWND chart) {
         auto facts = InspectOverlay(chart);
@@ -352,17 +381,97 @@ TEST_F(AdvertOverlays, HandCursorAndClicksOnlyOnTheImageOfAnOverlayWithATarget) 
     }
 }
 
-TEST_F(AdvertOverlays, ClickWithAPanelTitleFallsBackToTheBrowserWithoutANewChart) {
+TEST_F(AdvertOverlays, ClickWithAPanelTitleOpensTheTargetInALinkPanelOnANewChart) {
     const HWND chart = Chart();
-    Serve(PictureResponse("advert.png",
-                          R"({"imageurl": "http://example.test/panel", "imageurldata": "Offer"})"));
+    const std::string target = Narrow(stub_.Url(L"/offer?campaign=7"));
+    ServeWithOfferPage(PictureResponse(
+        "advert.png", R"({"imageurl": ")" + target + R"(", "imageurldata": "Offer"})"));
     ASSERT_EQ(CreateHelper2(7, chart, 5, 15, 0, 30, nullptr, 0), 1);
     ASSERT_TRUE(WaitForFetches(chart, 1));
+    const std::size_t charts = terminal_.charts().size();
+    const std::size_t from = terminal_.LogSize();
     SendOnUiThread(chart, WM_LBUTTONUP, 10, 20);
-    // The click thread finds no new chart (or no panel) and opens the browser.
-    EXPECT_TRUE(adverts_test::WaitUntil([] { return !adverts_test::OpenedWebPages().empty(); }));
-    EXPECT_EQ(adverts_test::OpenedWebPages(),
-              std::vector<std::string>{"http://example.test/panel"});
+
+    ASSERT_TRUE(NewChartCommand(from));
+    ASSERT_TRUE(adverts_test::WaitUntil([&] { return terminal_.charts().size() > charts; }));
+    const standin::ChartWindows opened = terminal_.charts().back();
+    HWND container = nullptr;
+    ASSERT_TRUE(adverts_test::WaitUntil([&] {
+        container = static_cast<HWND>(::GetPropA(opened.chart, halden::property::kContainer));
+        return container != nullptr;
+    }));
+    const char* link =
+        static_cast<const char*>(::GetPropA(opened.chart, halden::property::kVornLink));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(std::string(link), target);
+    // The link panel's page is the target itself, under the panel title.
+    EXPECT_EQ(StoredTitle(::GetWindow(container, GW_CHILD)), target);
+    EXPECT_EQ(StoredTitle(opened.frame), "Offer");
+    EXPECT_TRUE(adverts_test::WaitUntil([&] {
+        for (const auto& request : stub_.Requests()) {
+            if (request.target == "/offer?campaign=7") return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(adverts_test::WaitUntil([&] { return ::IsZoomed(opened.frame) != FALSE; }));
+    EXPECT_TRUE(adverts_test::OpenedWebPages().empty());
+    // The clicked chart keeps its overlay.
+    EXPECT_TRUE(InspectOverlay(chart));
+
+    RemoveBrowser(opened.chart);
+    EXPECT_TRUE(adverts_test::WaitUntil([&] { return !::IsWindow(container); }));
+}
+
+TEST_F(AdvertOverlays, ClickWithAPanelTitleFallsBackToTheBrowserWithoutPanelOrNewChart) {
+    struct Case {
+        const char* name;
+        bool panelRefused;  // a panel server setting that fails the page base's guard
+        bool noSymbol;      // the terminal opens no chart without a selected symbol
+    };
+    const Case cases[] = {
+        {"panel refused", true, false},
+        {"no new chart", false, true},
+    };
+    const std::string target = "http://example.test/panel";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adverts_test::ForgetWebPages();
+        halden::UseSettingsText("[Servers]\nAdvertHost = " + Narrow(stub_.HostAndPort()) + "\n" +
+                                (c.panelRefused ? "PanelHost = panels.example.test/other?\n" : ""));
+        if (c.noSymbol) {
+            terminal_.RunOnUiThread([&] {
+                ::SendMessageW(terminal_.windows().marketWatchList, LVM_DELETEALLITEMS, 0, 0);
+            });
+        }
+        const HWND chart = Chart();
+        Serve(PictureResponse("advert.png",
+                              R"({"imageurl": ")" + target + R"(", "imageurldata": "Offer"})"));
+        ASSERT_EQ(CreateHelper2(7, chart, 5, 15, 0, 30, nullptr, 0), 1);
+        ASSERT_TRUE(WaitForFetches(chart, 1));
+        const std::size_t charts = terminal_.charts().size();
+        const std::size_t from = terminal_.LogSize();
+        SendOnUiThread(chart, WM_LBUTTONUP, 10, 20);
+        EXPECT_TRUE(
+            adverts_test::WaitUntil([] { return !adverts_test::OpenedWebPages().empty(); }));
+        EXPECT_EQ(adverts_test::OpenedWebPages(), std::vector<std::string>{target});
+        if (c.noSymbol) {
+            EXPECT_EQ(terminal_.charts().size(), charts);
+            EXPECT_TRUE(terminal_.WaitForLog(
+                [](const standin::LogEntry& e) {
+                    return e.text == "new chart: no symbol selected";
+                },
+                100, from));
+        } else {
+            // The chart was opened; the refused panel leaves it without the link.
+            ASSERT_TRUE(NewChartCommand(from));
+            ASSERT_EQ(terminal_.charts().size(), charts + 1);
+            const standin::ChartWindows opened = terminal_.charts().back();
+            EXPECT_FALSE(::GetPropA(opened.chart, halden::property::kVornLink));
+            EXPECT_FALSE(::GetPropA(opened.chart, halden::property::kNewsWindowProcessed));
+            EXPECT_FALSE(::IsZoomed(opened.frame));
+        }
+        ASSERT_EQ(RemoveHelper(chart), 1);
+    }
 }
 
 TEST_F(AdvertOverlays, RemovalRestoresTheChartAndClearsItsRegionWithOrWithoutOverlay) {

@@ -12,6 +12,7 @@
 #include "dll/panels/property_names.h"
 #include "shared/win/text.h"
 #include "tests/support/halden_library.h"
+#include "tests/support/http_stub.h"
 #include "tests/support/ui_driver.h"
 #include "tests/win/dll/exchange/page_calls.h"
 #include "tests/win/dll/navigator/navigator_fixture.h"
@@ -264,18 +265,43 @@ TEST_F(NavigatorEntries, ProgramActionsStartOnANewChart) {
     }
 }
 
-TEST_F(NavigatorEntries, LinkActionsMarkTheNewChartWithTheAddress) {
-    ASSERT_EQ(add(main, "Link", 101, "!UThe Title!https://example.test/page?a=1"), 0);
+TEST_F(NavigatorEntries, LinkActionsOpenTheAddressInALinkPanelOnTheNewChart) {
+    test_support::HttpStub stub(
+        R"({"routes": [{"path": "/page", "response": {"body": "<html></html>"}}]})");
+    const std::string address = shared::win::WideToUtf8(stub.Url(L"/page?a=1&b=two"));
+    ASSERT_EQ(add(main, "Link", 101, ("!UThe Title!" + address).c_str()), 0);
     std::size_t charts = terminal.charts().size();
     DoubleClickData(101);
-    HWND chart = nullptr;
+    standin::ChartWindows opened;
+    HWND container = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         if (terminal.charts().size() <= charts) return false;
-        chart = terminal.charts().back().chart;
-        return ::GetPropA(chart, halden::property::kVornLink) != nullptr;
+        opened = terminal.charts().back();
+        container = static_cast<HWND>(::GetPropA(opened.chart, halden::property::kContainer));
+        return container != nullptr;
     }));
-    EXPECT_STREQ(static_cast<const char*>(::GetPropA(chart, halden::property::kVornLink)),
-                 "https://example.test/page?a=1");
+    EXPECT_STREQ(static_cast<const char*>(::GetPropA(opened.chart, halden::property::kVornLink)),
+                 address.c_str());
+    // The panel's browser was sent to the address, which the server then saw
+    // asked for; the panel server was not asked about the link panel.
+    wchar_t sent[512] = {};
+    ::InternalGetWindowText(::GetWindow(container, GW_CHILD), sent, 512);
+    EXPECT_EQ(shared::win::WideToUtf8(sent), address);
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const auto& request : stub.Requests()) {
+            if (request.target == "/page?a=1&b=two") return true;
+        }
+        return false;
+    }));
+    for (const auto& request : stub.Requests()) EXPECT_NE(request.path, "/CheckHalden.aspx");
+    wchar_t title[64] = {};
+    ::InternalGetWindowText(opened.frame, title, 64);
+    EXPECT_STREQ(title, L"The Title");
+    EXPECT_FALSE(::IsWindowVisible(opened.chart));  // a tab panel hides its chart
+
+    auto* removeBrowser = halden.Export<int __stdcall(HWND)>("RemoveBrowser");
+    removeBrowser(opened.chart);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(container); }));
 }
 
 TEST_F(NavigatorEntries, FailedActionsSayWhy) {
