@@ -238,12 +238,19 @@ TEST_F(TerminalControlPage, WithoutMarketWatchNoChartOpens) {
 }
 
 // Flags bit 2 floats the new chart as the Dock button's callers want it:
-// its frame hidden, a Dock button on it, and the button brings it home.
+// its frame hidden, a Dock button on it, and the button brings it home. The
+// template asked for after floating still reaches the new chart.
 TEST_F(TerminalControlPage, OpenChartAndScriptFloatsTheNewChartWithADockButton) {
-    const long handle = Integer(L"external.OpenChartAndScript('USDJPY', 60, 0, '', 4)");
+    std::size_t from = terminal_.LogSize();
+    const long handle = Integer(L"external.OpenChartAndScript('USDJPY', 60, 1, 'adx', 4)");
     ASSERT_EQ(terminal_.charts().size(), 3u);
     const standin::ChartWindows opened = terminal_.charts().back();
     ASSERT_EQ(static_cast<std::uint32_t>(handle), Id(opened.chart));
+    auto applied = WaitFor(from, [](const LogEntry& e) {
+        return e.message == "WM_COMMAND" && e.text.starts_with("template ");
+    });
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->text, "template ADX applied to USDJPY,H1");
 
     EXPECT_EQ(::GetAncestor(opened.chart, GA_PARENT), ::GetDesktopWindow());
     EXPECT_EQ(::GetWindowLongW(opened.chart, GWL_STYLE) & WS_CHILD, 0);
