@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "dll/adverts/property_names.h"
@@ -100,6 +101,27 @@ TEST_F(FloatingChartAdverts, DetachTakesTheOverlayOffAndRefusesNewOnes) {
     EXPECT_EQ(CreateHelper2(7, other, 5, 15, 0, 30, nullptr, 0), 1);
     EXPECT_TRUE(HasPicture(other));
     ::DeleteObject(probe);
+}
+
+// Another program asks for an overlay while the detach waits on the
+// terminal's thread (here: for the main window's icons). The chart is
+// floating by then and must refuse it, or the overlay would stay on the
+// floating window beneath its procedure.
+TEST_F(FloatingChartAdverts, OverlayAskedForDuringTheDetachIsRefused) {
+    const standin::ChartWindows chart = terminal_.chart(0);
+    std::atomic<bool> detaching{false};
+    std::atomic<int> created{-1};
+    float_test::WatchMessage(terminal_, terminal_.windows().main, WM_GETICON,
+                             [&](HWND, WPARAM, LPARAM) {
+                                 if (!detaching || created.load() != -1) return;
+                                 created = CreateHelper2(7, chart.chart, 5, 15, 0, 30, nullptr, 0);
+                             });
+    detaching = true;
+    ASSERT_EQ(DetachChart2(chart.chart, 0), 0);
+    detaching = false;
+    EXPECT_EQ(created.load(), 0);
+    EXPECT_FALSE(InspectOverlay(chart.chart));
+    EXPECT_EQ(Property(chart.chart, halden::property::kOldWndProc), 0);
 }
 
 }  // namespace
