@@ -84,6 +84,11 @@ namespace {
 
 using Record = AdvertOverlayRecord;
 
+bool HasWindowRegion(HWND window) {
+    shared::win::UniqueRegion probe(::CreateRectRgn(0, 0, 0, 0));
+    return probe && ::GetWindowRgn(window, probe.get()) != ERROR;
+}
+
 // Under the table lock.
 Record* FindRecord(HWND chart) {
     for (Record* record : AdvertOverlays()) {
@@ -465,7 +470,9 @@ int CreateOverlay(const OverlayRequest& request) {
 
 int RemoveOverlay(HWND chart) {
     Record* record = TakeOutOfTable(chart);
-    ::SetWindowRgn(chart, nullptr, TRUE);
+    // Setting no region on a window of the terminal's thread waits for that
+    // thread even when there is nothing to take off: ask first.
+    if (HasWindowRegion(chart)) ::SetWindowRgn(chart, nullptr, TRUE);
     if (!record) return 0;
     int result = 0;
     if (RemoveSubclass(chart)) result = 1;
