@@ -148,6 +148,10 @@ int Detach(HWND chart, int flags) {
     HWND frame = FrameOf(chart);
     const std::uint32_t style = StyleOf(chart, GWL_STYLE);
     if (!MarkFloating(chart, ToPropertyValue(1), frame, style, true)) return 1;
+    // Barred before the overlay goes: the steps below wait on the terminal's
+    // thread, and an overlay another program asked for meanwhile would stay
+    // on the floating window.
+    SetWindowPropertyTo(chart, property::kBlockAdvert, 1);
     RemoveHelper(chart);
     FloatingCharts().Record(reinterpret_cast<std::uintptr_t>(chart));
 
@@ -170,7 +174,6 @@ int Detach(HWND chart, int flags) {
         ::SetWindowTextW(chart, title);
     }
 
-    SetWindowPropertyTo(chart, property::kBlockAdvert, 1);
     InstallPreDetachProcedure(chart, FloatingChartProcedure);
 
     if (frame) MarkFrameFloating(frame, chart);

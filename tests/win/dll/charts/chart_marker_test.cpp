@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dll/charts/property_names.h"
+#include "dll/charts/win/chart_float.h"
 #include "dll/charts/win/chart_marker_classes.h"
 #include "dll/charts/win/chart_marker_record.h"
 #include "dll/charts/win/chart_marker_state.h"
@@ -49,6 +50,18 @@ class ChartMarkers : public ::testing::Test, protected MarkerFixture {
         ChartMarkerRecord* record = RecordOf(marker.marker);
         std::lock_guard lock(record->lock);
         return record->dragState;
+    }
+    // Places a floating chart apart from the others with a client area of
+    // 600 x 460, a drawing area of 400 pixels.
+    void PlaceFloating(HWND chart, int x, int y) {
+        terminal().RunOnUiThread([&] {
+            RECT rect{0, 0, 600, 460};
+            ::AdjustWindowRectEx(&rect, ::GetWindowLongW(chart, GWL_STYLE), FALSE,
+                                 ::GetWindowLongW(chart, GWL_EXSTYLE));
+            ::SetWindowPos(chart, HWND_TOP, x, y, rect.right - rect.left, rect.bottom - rect.top,
+                           SWP_SHOWWINDOW);
+        });
+        PumpFor(200);
     }
     HWND DragLine() const {
         return ::FindWindowExW(chart(), nullptr, halden::charts::kChartMarkerDragLineClassName,
@@ -471,17 +484,9 @@ TEST_F(ChartMarkers, DrawingAreaMeasurement) {
 TEST_F(ChartMarkers, MinimisedTerminalHidesDockedMarkersOnly) {
     const standin::ChartWindows docked = terminal().chart(0);
     const standin::ChartWindows floating = terminal().chart(1);
-    // Float the chart the way a detach leaves it: top level, its frame in
-    // OldParent, marked Attached.
-    terminal().RunOnUiThread([&] {
-        ::SetPropA(floating.chart, "OldParent", floating.frame);
-        ::SetPropA(floating.chart, "Attached", reinterpret_cast<HANDLE>(1));
-        ::SetParent(floating.chart, nullptr);
-        ::SetWindowLongW(floating.chart, GWL_STYLE, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-        ::SetWindowPos(floating.chart, HWND_TOP, 700, 100, 600, 460,
-                       SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    });
-    PumpFor(200);
+    ASSERT_EQ(DetachChart2(floating.chart, 0), 0);
+    ASSERT_EQ(::GetAncestor(floating.chart, GA_PARENT), ::GetDesktopWindow());
+    PlaceFloating(floating.chart, 700, 100);
     SetDimensions(floating.chart, kScale);
     SetDimensions(docked.chart, kScale);
     BindPage(floating.frame, floating.chart);
@@ -498,6 +503,62 @@ TEST_F(ChartMarkers, MinimisedTerminalHidesDockedMarkersOnly) {
     EXPECT_TRUE(::GetWindowLongW(onFloating.marker, GWL_STYLE) & WS_VISIBLE);
     terminal().RunOnUiThread([&] { ::ShowWindow(main, SW_RESTORE); });
     EXPECT_TRUE(WaitForTop(onFloating, 196));
+
+    // Docked again, the chart's markers follow the terminal's main window.
+    EXPECT_EQ(ReattachChart(floating.chart), 0);
+    terminal().RunOnUiThread([&] { ::ShowWindow(main, SW_MINIMIZE); });
+    EXPECT_TRUE(WaitForTop(onFloating, std::nullopt));
+    terminal().RunOnUiThread([&] { ::ShowWindow(main, SW_RESTORE); });
+}
+
+// The terminal closes while its floating charts carry markers: the charts
+// are docked again first, then go with their frames, and their markers with
+// them, while the markers' thread keeps serving its messages.
+TEST_F(ChartMarkers, TerminalClosingWithFloatingChartsTakesTheirMarkers) {
+    const std::vector<standin::ChartWindows> charts = terminal().charts();
+    ASSERT_GE(charts.size(), 2u);
+    // The first chart floats with its markers, the second gets them once it
+    // floats, behind its Dock button.
+    const int flags[] = {0, 3};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SetDimensions(charts[i].chart, kScale);
+        BindPage(charts[i].frame, charts[i].chart);
+        if (i == 0) {
+            Add(L"A", 1.15);
+            Add(L"B", 1.16);
+        }
+        ASSERT_EQ(DetachChart2(charts[i].chart, flags[i]), 0);
+        PlaceFloating(charts[i].chart, 680, 20 + 505 * static_cast<int>(i));
+        if (i == 1) {
+            Add(L"A", 1.15);
+            Add(L"B", 1.16);
+        }
+    }
+    // Both at their price, whatever their frames do: a floating chart is
+    // measured from its own pixels.
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(WaitForTop(Find(charts[i].chart, L"A"), 196)) << i;
+    }
+    auto inTable = [&] {
+        std::lock_guard lock(halden::charts::ChartMarkerLock());
+        int count = 0;
+        for (ChartMarkerRecord* record : halden::charts::ChartMarkers()) {
+            for (std::size_t i = 0; i < 2; ++i) count += record && record->chart == charts[i].chart;
+        }
+        return count;
+    };
+    ASSERT_EQ(inTable(), 4);
+
+    ::PostMessageW(terminal().windows().main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return terminal().closed(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] {
+        for (const auto& chart : charts) {
+            if (::IsWindow(chart.chart)) return false;
+        }
+        return true;
+    }));
+    EXPECT_TRUE(PumpUntil([&] { return inTable() == 0; }));
+    terminal().Stop();
 }
 
 TEST_F(ChartMarkers, Screenshot) {

@@ -237,6 +237,48 @@ TEST_F(TerminalControlPage, WithoutMarketWatchNoChartOpens) {
     EXPECT_EQ(terminal_.charts().size(), 2u);
 }
 
+// Flags bit 2 floats the new chart as the Dock button's callers want it:
+// its frame hidden, a Dock button on it, and the button brings it home. The
+// template asked for after floating still reaches the new chart.
+TEST_F(TerminalControlPage, OpenChartAndScriptFloatsTheNewChartWithADockButton) {
+    std::size_t from = terminal_.LogSize();
+    const long handle = Integer(L"external.OpenChartAndScript('USDJPY', 60, 1, 'adx', 4)");
+    ASSERT_EQ(terminal_.charts().size(), 3u);
+    const standin::ChartWindows opened = terminal_.charts().back();
+    ASSERT_EQ(static_cast<std::uint32_t>(handle), Id(opened.chart));
+    auto applied = WaitFor(from, [](const LogEntry& e) {
+        return e.message == "WM_COMMAND" && e.text.starts_with("template ");
+    });
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->text, "template ADX applied to USDJPY,H1");
+
+    EXPECT_EQ(::GetAncestor(opened.chart, GA_PARENT), ::GetDesktopWindow());
+    EXPECT_EQ(::GetWindowLongW(opened.chart, GWL_STYLE) & WS_CHILD, 0);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(::GetPropA(opened.chart, "Attached")), 1);
+    EXPECT_EQ(::GetPropA(opened.chart, "OldParent"), opened.frame);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(::GetPropA(opened.frame, "IsHidden")), 1);
+    EXPECT_FALSE(::IsWindowVisible(opened.frame));
+    EXPECT_TRUE(::IsWindowVisible(opened.chart));
+    HWND button = nullptr;
+    const ULONGLONG deadline = ::GetTickCount64() + kLogWait;
+    while (!(button = static_cast<HWND>(::GetPropA(opened.chart, "RedockButton"))) &&
+           ::GetTickCount64() < deadline)
+        ::Sleep(10);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(::GetDlgCtrlID(button), 9212);
+    EXPECT_EQ(::GetAncestor(button, GA_PARENT), opened.chart);
+    // The page's own chart stays where it was.
+    EXPECT_EQ(::GetAncestor(chart_, GA_PARENT), frame_);
+
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+    while (::IsWindow(button) && ::GetTickCount64() < deadline + kLogWait) ::Sleep(10);
+    EXPECT_FALSE(::IsWindow(button));
+    terminal_.RunOnUiThread([] {});
+    EXPECT_EQ(::GetAncestor(opened.chart, GA_PARENT), opened.frame);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(::GetPropA(opened.chart, "Attached")), 0);
+    EXPECT_TRUE(::IsWindowVisible(opened.frame));
+}
+
 TEST_F(TerminalControlPage, OpenChartAndScriptAppliesATemplateByItsPosition) {
     std::size_t from = terminal_.LogSize();
     const long handle = Integer(L"external.OpenChartAndScript('XAUUSD', 0, 1, 'adx', 0)");
