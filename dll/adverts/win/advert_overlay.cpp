@@ -448,6 +448,10 @@ int CreateOverlay(const OverlayRequest& request) {
     PinLibrary();
     {
         std::lock_guard<ProcessLock> table(AdvertOverlayLock());
+        // Asked again under the lock: a detach or a panel sets BlockAdvert
+        // and then takes the chart's overlay off under this lock, so an
+        // overlay made after the first look would otherwise stay.
+        if (HasWindowProperty(chart, property::kBlockAdvert)) return 0;
         if (FindRecord(chart)) return 1;
         AdvertOverlayTable& slots = AdvertOverlays();
         std::size_t slot = 0;
