@@ -123,10 +123,14 @@ bool Ends(const shared::win::UniqueHandle& thread) {
 }
 
 // No page object of the library is alive any more.
+// Every page object of the library released. The browser and the script
+// engine drop their references on their own threads and in their own time,
+// so this waits for it, up to the usual deadline; a reference never dropped
+// still fails.
 bool PageObjectsReleased() {
     using CanUnloadFn = HRESULT __stdcall();
     auto* canUnload = World().halden.Export<CanUnloadFn>("DllCanUnloadNow");
-    return canUnload && canUnload() == S_OK;
+    return canUnload && WaitFor([&] { return canUnload() == S_OK; });
 }
 
 // A Ctrl+click with the cursor at a client point of the chart; the
