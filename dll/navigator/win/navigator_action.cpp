@@ -15,9 +15,7 @@
 #include "dll/navigator/win/new_chart.h"
 #include "dll/panels/property_names.h"
 #include "dll/panels/win/panel_exports.h"
-#include "shared/data_folder.h"
 #include "shared/thread_guard.h"
-#include "shared/win/system_facts.h"
 #include "shared/win/text.h"
 #include "shared/win/unique_handle.h"
 

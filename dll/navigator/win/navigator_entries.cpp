@@ -18,9 +18,7 @@
 #include "dll/navigator/win/navigator_action.h"
 #include "dll/navigator/win/navigator_state.h"
 #include "dll/navigator/win/navigator_tree.h"
-#include "shared/data_folder.h"
 #include "shared/procedure_guard.h"
-#include "shared/win/system_facts.h"
 #include "shared/win/text.h"
 
 namespace halden::navigator {
