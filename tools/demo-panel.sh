@@ -31,20 +31,9 @@ json.dump({"routes": [
     {"path": "/Halden.aspx", "prefix": True, "response": {"body": "<html></html>"}},
 ]}, open(sys.argv[2], "w"))
 PY
-: >"$work/requests.jsonl"
-python3 "$root/tools/httpstub/httpstub.py" --script "$work/script.json" \
-    --port-file "$work/port" --requests-log "$work/requests.jsonl" --max-lifetime 120 \
-    >"$work/stub.log" 2>&1 &
-stub=$!
-tries=50
-while [ ! -s "$work/port" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-if [ ! -s "$work/port" ]; then
-    echo "   the stub did not start:"
-    sed 's/^/     /' "$work/stub.log"
-    kill "$stub" 2>/dev/null || true
-    exit 1
-fi
-printf '[Servers]\r\nPanelHost = 127.0.0.1:%s\r\n' "$(cat "$work/port")" >"$work/Halden.settings.ini"
+. "$root/tools/demo-stub.sh"
+start_stub
+printf '[Servers]\r\nPanelHost = 127.0.0.1:%s\r\n' "$stub_port" >"$work/Halden.settings.ini"
 cat >"$work/programs.txt" <<'PROGRAMS'
 # The sample expert's calls (mql4/Experts/HaldenSample.mq4), by name, on its
 # own thread: OnInit, one tick, OnDeinit.

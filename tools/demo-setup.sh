@@ -43,19 +43,8 @@ cat >"$work/script.json" <<JSON
 ]}
 JSON
 
-: >"$work/requests.jsonl"
-python3 "$root/tools/httpstub/httpstub.py" --script "$work/script.json" --port 80 \
-    --port-file "$work/port" --requests-log "$work/requests.jsonl" --max-lifetime 120 \
-    >"$work/stub.log" 2>&1 &
-stub=$!
-tries=50
-while [ ! -s "$work/port" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-if [ ! -s "$work/port" ]; then
-    echo "   the stub could not listen on 127.0.0.1:80:"
-    sed 's/^/     /' "$work/stub.log"
-    kill "$stub" 2>/dev/null || true
-    exit 1
-fi
+. "$root/tools/demo-stub.sh"
+start_stub --port 80  # the store's host is plain http on port 80
 
 # Downloads land in the prefix's temp folder as mt4-*.exe.
 setup_files() {
